@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -36,15 +37,23 @@ void Component::StopRoutine(const RoutineHandle& handle) { World::Current().rout
 
 void Component::StopAllRoutines() { ++_routineEpoch; }
 
-std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+
+std::string ShortTypeName(const std::type_info& type) {
+  const char* mangled = type.name();
   int status = 0;
   char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string out = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
-  // Drop namespaces: the hierarchy dump shows bare class names.
-  if (auto pos = out.rfind("::"); pos != std::string::npos) out = out.substr(pos + 2);
-  return out;
+  // Drop namespaces (outside any template arguments).
+  int depth = 0;
+  std::size_t cut = 0;
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] == '<') ++depth;
+    if (out[i] == '>') --depth;
+    if (depth == 0 && out[i] == ':' && out[i + 1] == ':') cut = i + 2;
+  }
+  return out.substr(cut);
 }
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Stored preferences: whole numbers, floats and texts by key, kept in one JSON file (the
+// caller passes its path, normally the app's data folder + "/prefs.json"). The file is
+// read once when constructed and replaced atomically on Save, and on destruction when
+// something changed since the last good save.
+//
+// A key keeps the kind it was set with: GetInt on a float key gives the default, as the
+// engine the games were written for does. A missing file is a first launch and reads as
+// empty; an unreadable one is logged once, reads as empty and is replaced by the next
+// Save. Nothing here throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PreferenceValue.h"
+
+namespace engine {
+
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes every value to the file. On failure logs an error, keeps the values in memory
+  // (a later Save may still succeed) and returns false; the old file is left untouched.
+  bool Save();
+
+  const std::filesystem::path& File() const { return _file; }
+  // True while some change has not reached the file.
+  bool HasUnsavedChanges() const { return _dirty; }
+
+ private:
+  void Load();
+  void Put(std::string_view key, PreferenceValue value);
+  template <typename T>
+  const T* Find(std::string_view key) const;
+
+  std::filesystem::path _file;
+  PreferenceTable _values;
+  bool _dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The preferences file: one JSON object with a section per kind of value,
+//   {"floats": {"volume": 0.5}, "ints": {"launches": 3}, "strings": {"name": "Pip"}}
+// so a float that happens to be whole reads back as a float.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PreferenceValue.h"
+
+namespace engine {
+
+std::string EncodePreferences(const PreferenceTable& table);
+
+// The table, or nothing with `problem` saying what is wrong with the text.
+std::optional<PreferenceTable> DecodePreferences(std::string_view text, std::string& problem);
+
+}  // namespace engine
