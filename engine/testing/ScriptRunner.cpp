@@ -1,0 +1,85 @@
+#include "engine/testing/ScriptRunner.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/testing/Hierarchy.h"
+
+namespace engine::testing {
+
+void ScriptRunner::Run(const std::vector<ScriptCommand>& script) {
+  for (const auto& c : script) {
+    Execute(c);
+    if (_host.world().quitRequested()) break;
+  }
+}
+
+void ScriptRunner::StepSeconds(float seconds) {
+  int frames = static_cast<int>(std::lround(seconds / kFrame));
+  for (int i = 0; i < frames; ++i) _host.Step();
+}
+
+std::optional<Vec2> ScriptRunner::Resolve(const ScriptPlace& p, int line) {
+  if (p.name.empty()) return p.point;
+  if (auto at = _host.LocateObject(p.name)) return at;
+  Log::Error("Script line " + std::to_string(line) + ": no active object named '" + p.name + "'");
+  return std::nullopt;
+}
+
+void ScriptRunner::Glide(Vec2 from, Vec2 to, float seconds, int finger) {
+  int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+  _host.FingerDown(finger, from);
+  _host.Step();
+  for (int i = 1; i <= frames; ++i) {
+    _host.FingerMove(finger, Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    _host.Step();
+  }
+  _host.FingerUp(finger);
+  _host.Step();
+}
+
+void ScriptRunner::Execute(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  switch (c.kind) {
+    case K::Wait:
+      StepSeconds(c.seconds);
+      break;
+    case K::Tap:
+    case K::TapAt: {
+      auto at = Resolve(c.from, c.line);
+      if (!at) break;
+      _host.FingerDown(0, *at);
+      _host.Step();
+      _host.FingerUp(0);
+      _host.Step();
+      break;
+    }
+    case K::Down:
+      _host.FingerDown(c.finger, c.from.point);
+      _host.Step();
+      break;
+    case K::Move:
+      _host.FingerMove(c.finger, c.from.point);
+      _host.Step();
+      break;
+    case K::Up:
+      _host.FingerUp(c.finger);
+      _host.Step();
+      break;
+    case K::Drag:
+    case K::Swipe: {
+      auto a = Resolve(c.from, c.line);
+      auto b = Resolve(c.to, c.line);
+      if (a && b) Glide(*a, *b, c.seconds, 0);
+      break;
+    }
+    case K::Screenshot:
+      if (!_host.Screenshot(c.file)) Log::Error("Script line " + std::to_string(c.line) + ": screenshot failed");
+      break;
+    case K::Tree:
+      for (const auto& line : DumpHierarchy(_host.world())) _host.Print(line);
+      break;
+  }
+}
+
+}  // namespace engine::testing
