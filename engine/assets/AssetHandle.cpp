@@ -1,0 +1,35 @@
+#include "engine/assets/AssetHandle.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+const std::string kNoError;
+const std::vector<AssetLocation> kNoLocations;
+}  // namespace
+
+const std::string& AssetHandle::Error() const { return _op ? _op->error : kNoError; }
+
+const std::vector<AssetLocation>& AssetHandle::Locations() const { return _op ? _op->locations : kNoLocations; }
+
+void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> fn) const {
+  if (!_op || !fn) return;
+  if (_op->done) {
+    fn(*this);
+    return;
+  }
+  AssetHandle self = *this;
+  _op->completed.Add([self, fn] { fn(self); });
+}
+
+void AssetHandle::Release() {
+  if (!_op || _op->released) return;
+  if (auto* w = World::CurrentOrNull())
+    w->GetSystem<AssetCatalog>().Release(*_op);
+  else
+    _op->released = true;
+}
+
+}  // namespace engine
