@@ -1,0 +1,206 @@
+#include "engine/render/gpu/Device.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/Png.h"
+
+namespace engine::gpu {
+
+Device::~Device() = default;
+
+bool Device::Initialise() {
+  static constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
+  white_ = NewTexture(1, 1, kWhite, {TextureFilter::Point, TextureWrap::Repeat});
+  if (white_) white_->SetName("White");
+  state_ = {};
+  ResetViewportToTarget();
+  return RegisterBuiltinShaders(*this) && white_ != nullptr;
+}
+
+void Device::ErrorOnce(const std::string& text) {
+  if (logged_.insert(text).second) Log::Error(text);
+}
+
+void Device::WarningOnce(const std::string& text) {
+  if (logged_.insert(text).second) Log::Warning(text);
+}
+
+void Device::Present() {
+  Count([](DeviceStats& s) { ++s.frames; });
+  SubmitPresent();
+  lastFrame_ = frame_;
+  frame_ = {};
+}
+
+void Device::ResetStats() {
+  total_ = {};
+  frame_ = {};
+  lastFrame_ = {};
+}
+
+// ---- resources
+
+std::shared_ptr<Texture> Device::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                               TextureOptions options) {
+  if (width <= 0 || height <= 0) {
+    Log::Error("Texture not created: size " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  std::size_t expected = static_cast<std::size_t>(width) * height * 4;
+  if (!rgba.empty() && rgba.size() != expected) {
+    Log::Error("Texture not created: got " + std::to_string(rgba.size()) + " bytes for " +
+               std::to_string(width) + "x" + std::to_string(height) + " RGBA (" + std::to_string(expected) +
+               " expected)");
+    return nullptr;
+  }
+  std::vector<std::uint8_t> zeros;
+  if (rgba.empty()) zeros.assign(expected, 0);  // defined contents, not whatever the driver had
+  return NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+}
+
+std::shared_ptr<Texture> Device::CreateTexture(const Image& image, TextureOptions options) {
+  return CreateTexture(image.width, image.height, image.rgba, options);
+}
+
+std::shared_ptr<Texture> Device::CreateTextureFromPng(std::span<const std::uint8_t> png,
+                                                      TextureOptions options) {
+  std::optional<Image> image = DecodePng(png);
+  return image ? CreateTexture(*image, options) : nullptr;
+}
+
+std::shared_ptr<RenderTarget> Device::CreateRenderTarget(int width, int height, RenderTargetOptions options) {
+  if (width <= 0 || height <= 0) {
+    Log::Error("Render target not created: size " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  return NewRenderTarget(width, height, options);
+}
+
+// ---- shaders
+
+bool Device::RegisterShader(const std::string& name, ShaderSource source) {
+  auto it = shaders_.find(name);
+  int slot = it != shaders_.end() ? it->second.slot : static_cast<int>(shaders_.size());
+  if (!CompileShader(slot, name, source)) return false;
+  if (it != shaders_.end())
+    it->second.source = std::move(source);
+  else
+    shaders_.emplace(name, ShaderEntry{std::move(source), slot});
+  return true;
+}
+
+const ShaderSource* Device::FindShader(std::string_view name) const {
+  auto it = shaders_.find(std::string(name));
+  return it == shaders_.end() ? nullptr : &it->second.source;
+}
+
+RenderState Device::ResolveState(const Material& material) const {
+  const ShaderSource* shader = FindShader(material.ShaderName());
+  RenderState state = material.StateOverrides().AppliedTo(shader ? shader->state : RenderState{});
+  const PropertyBlock& props = material.Properties();
+  const PropertyValue* op = props.Find("_BlendOp");
+  if (!op && shader) op = shader->defaults.Find("_BlendOp");
+  if (op && std::holds_alternative<float>(*op)) {
+    int v = static_cast<int>(std::lround(std::get<float>(*op)));
+    if (v >= 0 && v <= static_cast<int>(BlendOp::Max)) state.blendOp = static_cast<BlendOp>(v);
+  }
+  return state;
+}
+
+// ---- frame state
+
+int Device::TargetWidth() const { return state_.target ? state_.target->Width() : FrameWidth(); }
+int Device::TargetHeight() const { return state_.target ? state_.target->Height() : FrameHeight(); }
+
+void Device::ResetViewportToTarget() {
+  state_.viewport = {0, 0, TargetWidth(), TargetHeight()};
+  state_.scissor.reset();
+}
+
+void Device::SetRenderTarget(std::shared_ptr<RenderTarget> target) {
+  state_.target = std::move(target);
+  ResetViewportToTarget();
+}
+
+void Device::SetViewport(IntRect pixels) { state_.viewport = pixels; }
+
+void Device::SetScissor(std::optional<IntRect> pixels) { state_.scissor = pixels; }
+
+// ---- drawing
+
+void Device::Clear(const ClearValues& values) {
+  Count([](DeviceStats& s) { ++s.clears; });
+  SubmitClear(values);
+}
+
+void Device::DrawMesh(const MeshView& mesh, const Material& material, const Mat4& model) {
+  bool uvsOk = mesh.uvs.empty() || mesh.uvs.size() == mesh.positions.size();
+  bool colorsOk = mesh.colors.empty() || mesh.colors.size() == mesh.positions.size();
+  if (!uvsOk || !colorsOk) {
+    ErrorOnce("Mesh not drawn: its UV or colour array does not match its " +
+              std::to_string(mesh.positions.size()) + " positions (material " + material.ShaderName() + ")");
+    Count([](DeviceStats& s) { ++s.skippedDraws; });
+    return;
+  }
+  scratch_.resize(mesh.positions.size());
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    scratch_[i].position = mesh.positions[i];
+    scratch_[i].uv = mesh.uvs.empty() ? Vec2{} : mesh.uvs[i];
+    scratch_[i].color = mesh.colors.empty() ? Color::White() : mesh.colors[i];
+  }
+  DrawVertices(scratch_, mesh.indices, material, model, mesh.topology);
+}
+
+void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                          const Material& material, const Mat4& model, Topology topology) {
+  auto it = shaders_.find(material.ShaderName());
+  if (it == shaders_.end()) {
+    ErrorOnce("Shader not found: " + material.ShaderName() + " (its draws are skipped)");
+    Count([](DeviceStats& s) { ++s.skippedDraws; });
+    return;
+  }
+  if (vertices.empty()) {
+    Count([](DeviceStats& s) { ++s.skippedDraws; });
+    return;
+  }
+  for (std::uint32_t index : indices)
+    if (index >= vertices.size()) {
+      ErrorOnce("Mesh not drawn: index " + std::to_string(index) + " past its " +
+                std::to_string(vertices.size()) + " vertices (shader " + material.ShaderName() + ")");
+      Count([](DeviceStats& s) { ++s.skippedDraws; });
+      return;
+    }
+  int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
+  Count([&](DeviceStats& s) {
+    ++s.drawCalls;
+    s.vertices += vertexCount;
+    s.indices += indexCount;
+  });
+  SubmitDraw({vertices, indices, topology, material, it->first, it->second.source, it->second.slot,
+              ResolveState(material), model});
+}
+
+void Device::DrawFullscreen(const Material& material) {
+  static constexpr Vertex kQuad[4] = {{{-1, -1, 0}, {0, 0}, Color::White()},
+                                      {{1, -1, 0}, {1, 0}, Color::White()},
+                                      {{1, 1, 0}, {1, 1}, Color::White()},
+                                      {{-1, 1, 0}, {0, 1}, Color::White()}};
+  static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+  Mat4 viewProjection = state_.viewProjection;
+  state_.viewProjection = Mat4{};
+  DrawVertices(kQuad, kIndices, material);
+  state_.viewProjection = viewProjection;
+}
+
+void Device::Blit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
+  if (source && source == destination) return;
+  Count([](DeviceStats& s) { ++s.blits; });
+  SubmitBlit(source, destination, filter);
+}
+
+Image Device::ReadPixels(const RenderTarget* target) {
+  Count([](DeviceStats& s) { ++s.readBacks; });
+  return SubmitReadPixels(target);
+}
+
+}  // namespace engine::gpu

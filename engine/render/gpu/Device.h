@@ -1,0 +1,211 @@
+#pragma once
+// The GPU as the rest of the engine sees it: resources (textures, render targets,
+// shaders by name), the state of the frame (target, viewport, scissor, view-projection)
+// and draws. Two implementations: OpenGL (a window or SDL's offscreen driver) and null
+// (no GPU: textures keep CPU bytes, clears fill CPU pixels, draws are counted and
+// recorded but not rasterised). Pick one at start with CreateDevice.
+//
+// Pixel coordinates (viewport, scissor, read-back) start at the bottom-left pixel.
+// The device must outlive the passes that use it (SpriteBatch, Bloom); textures and
+// render targets may outlive it and then do nothing. Use it from the thread that made it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/gpu/DeviceStats.h"
+#include "engine/render/gpu/Image.h"
+#include "engine/render/gpu/IntRect.h"
+#include "engine/render/gpu/Material.h"
+#include "engine/render/gpu/Mesh.h"
+#include "engine/render/gpu/RenderState.h"
+#include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/gpu/ShaderSource.h"
+#include "engine/render/gpu/Texture.h"
+
+struct SDL_Window;
+
+namespace engine::gpu {
+
+enum class Backend { OpenGL, Null };
+
+enum class GlProfile {
+  Auto,    // OpenGL 3.3 core, then OpenGL ES 3.0 if the driver offers no core context
+  Core33,  // desktop OpenGL 3.3 core only
+  Es30,    // OpenGL ES 3.0 only (what phones have; handy to check the shaders on desktop)
+};
+
+struct DeviceOptions {
+  Backend backend = Backend::OpenGL;
+  int width = 540;  // window size in screen units; the null device's frame in pixels
+  int height = 960;
+  std::string title = "Bramlet Wendrix";
+  bool vsync = true;
+  bool resizable = true;
+  bool hidden = false;    // create the window without showing it
+  bool headless = false;  // SDL's offscreen driver (EGL, no display needed) even if a display exists
+  GlProfile profile = GlProfile::Auto;
+  bool fallbackToNull = false;  // when no GL context can be made, log it and return a null device
+};
+
+struct ClearValues {
+  std::optional<Color> color = Color::Clear();
+  bool depth = false;                   // to the far plane
+  std::optional<std::uint8_t> stencil;  // to this value
+};
+
+// Everything the Set… calls below have chosen; passes that borrow the device save it
+// and put it back.
+struct FrameState {
+  std::shared_ptr<RenderTarget> target;  // nullptr: the window
+  IntRect viewport;
+  std::optional<IntRect> scissor;
+  Mat4 viewProjection;
+};
+
+class Device {
+ public:
+  virtual ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  virtual Backend Kind() const = 0;
+  // "OpenGL 4.5 (Core Profile) Mesa 22.3.6 on llvmpipe (...)", "null": for logs and bug reports.
+  virtual std::string Description() const = 0;
+
+  // ---- window and frame
+  // The SDL window (input, resize events); nullptr for the null device.
+  virtual SDL_Window* Window() const = 0;
+  // Size of the window's drawable in pixels (may exceed the window size on high-DPI screens).
+  virtual int FrameWidth() const = 0;
+  virtual int FrameHeight() const = 0;
+  virtual void SetVsync(bool on) = 0;
+  // Shows the frame; what the window held before is undefined afterwards, so read it back first.
+  void Present();
+  // Waits until the GPU has carried out everything asked of it so far (timings, benchmarks).
+  virtual void Finish() = 0;
+
+  // ---- resources
+  // `rgba` is width * height * 4 bytes, bottom row first, or empty for transparent black.
+  std::shared_ptr<Texture> CreateTexture(int width, int height, std::span<const std::uint8_t> rgba = {},
+                                         TextureOptions options = {});
+  std::shared_ptr<Texture> CreateTexture(const Image& image, TextureOptions options = {});
+  // nullptr (and a log line) when the bytes are not a PNG.
+  std::shared_ptr<Texture> CreateTextureFromPng(std::span<const std::uint8_t> png,
+                                                TextureOptions options = {});
+  std::shared_ptr<RenderTarget> CreateRenderTarget(int width, int height, RenderTargetOptions options = {});
+  // 1x1 opaque white: what a sampler without a texture reads.
+  const std::shared_ptr<Texture>& WhiteTexture() const { return white_; }
+
+  // ---- shaders, by name ("Sprites/Default", …; BuiltinShaders.h lists what every device has)
+  // Compiles at once; a compile or link error is logged with the shader's name and the
+  // driver's message, and the call returns false (an older shader of that name stays).
+  bool RegisterShader(const std::string& name, ShaderSource source);
+  bool HasShader(std::string_view name) const { return FindShader(name) != nullptr; }
+  const ShaderSource* FindShader(std::string_view name) const;
+  // The state a draw with this material gets: shader default, material overrides, "_BlendOp".
+  RenderState ResolveState(const Material& material) const;
+
+  // ---- frame state
+  // nullptr draws into the window. Resets the viewport to the whole target and drops the scissor.
+  void SetRenderTarget(std::shared_ptr<RenderTarget> target);
+  const std::shared_ptr<RenderTarget>& CurrentTarget() const { return state_.target; }
+  int TargetWidth() const;
+  int TargetHeight() const;
+  void SetViewport(IntRect pixels);
+  IntRect Viewport() const { return state_.viewport; }
+  // Clears and draws touch only this rectangle; std::nullopt for the whole target.
+  void SetScissor(std::optional<IntRect> pixels);
+  std::optional<IntRect> Scissor() const { return state_.scissor; }
+  void SetViewProjection(const Mat4& viewProjection) { state_.viewProjection = viewProjection; }
+  const Mat4& ViewProjection() const { return state_.viewProjection; }
+  FrameState SaveState() const { return state_; }
+  void RestoreState(FrameState state) { state_ = std::move(state); }
+
+  // ---- drawing into the current target
+  void Clear(const ClearValues& values);
+  void Clear(Color color) { Clear(ClearValues{color}); }
+  void DrawMesh(const MeshView& mesh, const Material& material, const Mat4& model = {});
+  // Empty `indices` draws the vertices in order.
+  void DrawVertices(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                    const Material& material, const Mat4& model = {},
+                    Topology topology = Topology::Triangles);
+  // A quad over the whole viewport, UVs 0..1, ignoring the view-projection: post-processing.
+  void DrawFullscreen(const Material& material);
+  // Copies (and scales) pixels from one target to another; nullptr is the window.
+  void Blit(const RenderTarget* source, RenderTarget* destination,
+            TextureFilter filter = TextureFilter::Bilinear);
+  // The target's pixels (nullptr: the window's frame so far), bottom row first.
+  Image ReadPixels(const RenderTarget* target);
+
+  // ---- counts
+  const DeviceStats& Stats() const { return total_; }               // since creation or ResetStats
+  const DeviceStats& FrameStats() const { return frame_; }          // since the last Present
+  const DeviceStats& LastFrameStats() const { return lastFrame_; }  // the frame the last Present showed
+  void ResetStats();
+
+ protected:
+  Device() = default;
+
+  struct DrawCommand {
+    std::span<const Vertex> vertices;
+    std::span<const std::uint32_t> indices;
+    Topology topology;
+    const Material& material;
+    const std::string& shaderName;
+    const ShaderSource& shader;
+    int shaderSlot;  // as given to CompileShader
+    RenderState state;
+    const Mat4& model;
+  };
+
+  // Backend hooks. The frame state (target, viewport, scissor, view-projection) is read
+  // from the accessors above when a hook runs.
+  virtual std::shared_ptr<Texture> NewTexture(int width, int height, const std::uint8_t* rgba,
+                                              TextureOptions options) = 0;
+  virtual std::shared_ptr<RenderTarget> NewRenderTarget(int width, int height,
+                                                        RenderTargetOptions options) = 0;
+  virtual bool CompileShader(int slot, const std::string& name, const ShaderSource& source) = 0;
+  virtual void SubmitClear(const ClearValues& values) = 0;
+  virtual void SubmitDraw(const DrawCommand& command) = 0;
+  virtual void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) = 0;
+  virtual Image SubmitReadPixels(const RenderTarget* target) = 0;
+  virtual void SubmitPresent() = 0;
+
+  // Called once by each implementation's Create, when the backend can take commands.
+  bool Initialise();
+  // Logs a line the first time it is seen, so a per-frame fault does not flood the log.
+  void ErrorOnce(const std::string& text);
+  void WarningOnce(const std::string& text);
+
+ private:
+  template <typename F>
+  void Count(F&& f) {
+    f(total_);
+    f(frame_);
+  }
+  void ResetViewportToTarget();
+
+  struct ShaderEntry {
+    ShaderSource source;
+    int slot;
+  };
+  std::unordered_map<std::string, ShaderEntry> shaders_;
+  std::unordered_set<std::string> logged_;
+  std::shared_ptr<Texture> white_;
+  FrameState state_;
+  DeviceStats total_, frame_, lastFrame_;
+  std::vector<Vertex> scratch_;
+};
+
+// Makes the device DeviceOptions asks for; nullptr (with the reason logged) when the GPU
+// cannot start and `fallbackToNull` is off.
+std::unique_ptr<Device> CreateDevice(const DeviceOptions& options = {});
+
+}  // namespace engine::gpu

@@ -1,0 +1,24 @@
+#pragma once
+// A rectangle of whole pixels: viewports, scissors, texture regions. The origin is the
+// bottom-left pixel, like every pixel coordinate in this layer.
+
+namespace engine::gpu {
+
+struct IntRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const IntRect&) const = default;
+  constexpr bool Empty() const { return width <= 0 || height <= 0; }
+  constexpr bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+  }
+  // Overlap of two rectangles; empty (width or height 0) when they do not meet.
+  static constexpr IntRect Intersect(IntRect a, IntRect b) {
+    int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    int x1 = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+    int y1 = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+};
+
+}  // namespace engine::gpu

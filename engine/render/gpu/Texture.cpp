@@ -1,0 +1,65 @@
+#include "engine/render/gpu/Texture.h"
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+
+namespace engine::gpu {
+
+std::uint64_t NextResourceId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Texture::Texture(int width, int height, TextureOptions options)
+    : width_(width), height_(height), options_(options), id_(NextResourceId()) {}
+
+std::string Texture::Label() const {
+  return name_.empty() ? std::to_string(width_) + "x" + std::to_string(height_) + " texture"
+                       : "Texture " + name_;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  if (options_.filter == filter) return;
+  options_.filter = filter;
+  ApplyOptions();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+  if (options_.wrap == wrap) return;
+  options_.wrap = wrap;
+  ApplyOptions();
+}
+
+bool Texture::Update(std::span<const std::uint8_t> rgba) {
+  return UpdateRegion({0, 0, width_, height_}, rgba);
+}
+
+bool Texture::Update(const Image& image) {
+  if (image.width != width_ || image.height != height_) {
+    Log::Error(Label() + " update ignored: image is " + std::to_string(image.width) + "x" +
+               std::to_string(image.height) + ", texture is " + std::to_string(width_) + "x" +
+               std::to_string(height_));
+    return false;
+  }
+  return Update(std::span<const std::uint8_t>(image.rgba));
+}
+
+bool Texture::UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba) {
+  if (area.Empty() || IntRect::Intersect(area, {0, 0, width_, height_}) != area) {
+    Log::Error(Label() + " update ignored: region outside the texture");
+    return false;
+  }
+  std::size_t expected = static_cast<std::size_t>(area.width) * area.height * 4;
+  if (rgba.size() != expected) {
+    Log::Error(Label() + " update ignored: got " + std::to_string(rgba.size()) + " bytes, expected " +
+               std::to_string(expected));
+    return false;
+  }
+  Upload(area, rgba.data());
+  return true;
+}
+
+Image Texture::ReadPixels() const { return Download(); }
+
+}  // namespace engine::gpu

@@ -1,0 +1,316 @@
+#include "engine/render/gpu/gl/GlDevice.h"
+
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/render/gpu/gl/GlRenderTarget.h"
+#include "engine/render/gpu/gl/GlTexture.h"
+
+namespace engine::gpu::gl {
+
+namespace {
+const char* PropertyKind(const PropertyValue& v) {
+  switch (v.index()) {
+    case 0:
+      return "float";
+    case 1:
+      return "vector";
+    case 2:
+      return "matrix";
+    default:
+      return "texture";
+  }
+}
+}  // namespace
+
+std::unique_ptr<GlDevice> GlDevice::Create(const DeviceOptions& options) {
+  std::unique_ptr<GlContext> context = GlContext::Open(options);
+  if (!context) return nullptr;
+  std::unique_ptr<GlDevice> device(new GlDevice(std::move(context)));
+  if (!device->Initialise()) {
+    Log::Error("OpenGL device not usable: its built-in shaders or textures failed (" + device->Description() +
+               ")");
+    return nullptr;
+  }
+  device->CheckErrors("start-up");
+  Log::Info("GPU: " + device->Description());
+  return device;
+}
+
+GlDevice::GlDevice(std::unique_ptr<GlContext> context)
+    : context_(std::move(context)), shared_(context_->Shared()), cache_(shared_->gl) {
+  const GlApi& gl = shared_->gl;
+  gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.GenFramebuffers(1, &shared_->scratchFramebuffer);
+  CreateStreamBuffers();
+}
+
+GlDevice::~GlDevice() {
+  if (shared_->MakeCurrent()) {
+    const GlApi& gl = shared_->gl;
+    programs_.clear();
+    gl.DeleteVertexArrays(1, &vertexArray_);
+    gl.DeleteBuffers(1, &vertexBuffer_);
+    gl.DeleteBuffers(1, &indexBuffer_);
+    gl.DeleteFramebuffers(1, &shared_->scratchFramebuffer);
+  }
+  // Resources still held elsewhere (the white texture in Device, a material's textures)
+  // see the device gone from here on and leave the GL alone.
+  shared_->alive = false;
+}
+
+void GlDevice::CreateStreamBuffers() {
+  const GlApi& gl = shared_->gl;
+  gl.GenVertexArrays(1, &vertexArray_);
+  gl.GenBuffers(1, &vertexBuffer_);
+  gl.GenBuffers(1, &indexBuffer_);
+  gl.BindVertexArray(vertexArray_);
+  gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+  GLsizei stride = sizeof(Vertex);
+  gl.EnableVertexAttribArray(0);
+  gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Vertex, position)));
+  gl.EnableVertexAttribArray(1);
+  gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Vertex, uv)));
+  gl.EnableVertexAttribArray(2);
+  gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Vertex, color)));
+}
+
+int GlDevice::FrameWidth() const {
+  int w, h;
+  context_->DrawableSize(w, h);
+  return w;
+}
+
+int GlDevice::FrameHeight() const {
+  int w, h;
+  context_->DrawableSize(w, h);
+  return h;
+}
+
+void GlDevice::CheckErrors(const char* where) {
+  if (!shared_->MakeCurrent()) return;
+  for (int i = 0; i < 8; ++i) {
+    GLenum error = shared_->gl.GetError();
+    if (error == GL_NO_ERROR) return;
+    ErrorOnce(std::string("OpenGL reported ") + GlErrorName(error) + " during " + where);
+  }
+}
+
+// ---- resources
+
+std::shared_ptr<Texture> GlDevice::NewTexture(int width, int height, const std::uint8_t* rgba,
+                                              TextureOptions options) {
+  auto texture = std::make_shared<GlTexture>(shared_, width, height, options, rgba);
+  if (!texture->Handle()) {
+    Log::Error("Texture " + std::to_string(width) + "x" + std::to_string(height) + " not created");
+    return nullptr;
+  }
+  return texture;
+}
+
+std::shared_ptr<RenderTarget> GlDevice::NewRenderTarget(int width, int height, RenderTargetOptions options) {
+  return GlRenderTarget::Create(shared_, width, height, options);
+}
+
+bool GlDevice::CompileShader(int slot, const std::string& name, const ShaderSource& source) {
+  std::string error;
+  std::unique_ptr<GlProgram> program = GlProgram::Build(shared_, context_->ShaderHeader(), source, error);
+  if (!program) {
+    Log::Error("Shader " + name + " failed to compile: " + error);
+    return false;
+  }
+  if (programs_.size() <= static_cast<std::size_t>(slot)) programs_.resize(slot + 1);
+  programs_[slot] = std::move(program);
+  return true;
+}
+
+// ---- frame
+
+bool GlDevice::FramebufferOf(const RenderTarget* target, GLuint& framebuffer) {
+  if (!target) {
+    framebuffer = shared_->frameFramebuffer;
+    return true;
+  }
+  auto* gl = dynamic_cast<const GlRenderTarget*>(target);
+  if (!gl) {
+    ErrorOnce("A render target from another device was used with the OpenGL device; ignored");
+    return false;
+  }
+  framebuffer = gl->Framebuffer();
+  return true;
+}
+
+bool GlDevice::BindCurrentTarget() {
+  GLuint framebuffer = 0;
+  if (!shared_->MakeCurrent() || !FramebufferOf(CurrentTarget().get(), framebuffer)) return false;
+  shared_->gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  cache_.ApplyViewport(Viewport());
+  cache_.ApplyScissor(Scissor());
+  return true;
+}
+
+void GlDevice::SubmitClear(const ClearValues& values) {
+  if (!BindCurrentTarget()) return;
+  const GlApi& gl = shared_->gl;
+  cache_.OpenWriteMasks();
+  GLbitfield bits = 0;
+  if (values.color) {
+    gl.ClearColor(values.color->r, values.color->g, values.color->b, values.color->a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (values.depth) bits |= GL_DEPTH_BUFFER_BIT;  // the clear depth is never changed from 1
+  if (values.stencil) {
+    gl.ClearStencil(*values.stencil);
+    bits |= GL_STENCIL_BUFFER_BIT;
+  }
+  if (bits) gl.Clear(bits);
+}
+
+void GlDevice::SubmitDraw(const DrawCommand& command) {
+  if (static_cast<std::size_t>(command.shaderSlot) >= programs_.size() || !programs_[command.shaderSlot])
+    return;
+  if (!BindCurrentTarget()) return;
+  const GlApi& gl = shared_->gl;
+  const GlProgram& program = *programs_[command.shaderSlot];
+  cache_.Apply(command.state);
+  gl.UseProgram(program.Handle());
+  SetUniforms(program, command);
+  gl.BindVertexArray(vertexArray_);
+  gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size_bytes()),
+                command.vertices.data(), GL_STREAM_DRAW);
+  GLenum mode = command.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
+  if (command.indices.empty()) {
+    gl.DrawArrays(mode, 0, static_cast<GLsizei>(command.vertices.size()));
+    return;
+  }
+  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.indices.size_bytes()),
+                command.indices.data(), GL_STREAM_DRAW);
+  gl.DrawElements(mode, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+std::shared_ptr<Texture> GlDevice::FindTexture(const DrawCommand& command, const std::string& name) const {
+  std::shared_ptr<Texture> texture = command.material.Properties().GetTexture(name);
+  return texture ? texture : command.shader.defaults.GetTexture(name);
+}
+
+void GlDevice::SetUniforms(const GlProgram& program, const DrawCommand& command) {
+  const GlApi& gl = shared_->gl;
+  for (const GlUniform& u : program.Uniforms()) {
+    switch (u.source) {
+      case GlUniform::Source::ViewProjection:
+        gl.UniformMatrix4fv(u.location, 1, GL_FALSE, ViewProjection().m);
+        break;
+      case GlUniform::Source::Model:
+        gl.UniformMatrix4fv(u.location, 1, GL_FALSE, command.model.m);
+        break;
+      case GlUniform::Source::TexelSize: {
+        std::shared_ptr<Texture> t = FindTexture(command, u.textureName);
+        float w = t ? static_cast<float>(t->Width()) : 1.0f, h = t ? static_cast<float>(t->Height()) : 1.0f;
+        gl.Uniform4f(u.location, 1.0f / w, 1.0f / h, w, h);
+        break;
+      }
+      case GlUniform::Source::Property: {
+        const PropertyValue* value = command.material.Properties().Find(u.name);
+        if (!value) value = command.shader.defaults.Find(u.name);
+        SetProperty(u, value, command);
+        break;
+      }
+    }
+  }
+}
+
+void GlDevice::SetProperty(const GlUniform& u, const PropertyValue* value, const DrawCommand& command) {
+  const GlApi& gl = shared_->gl;
+  auto mismatch = [&](const char* wanted) {
+    WarningOnce("Material property " + u.name + " holds a " + PropertyKind(*value) + " but shader " +
+                command.shaderName + " wants a " + wanted + "; zero is used");
+  };
+  const float* f = value ? std::get_if<float>(value) : nullptr;
+  const Vec4* v = value ? std::get_if<Vec4>(value) : nullptr;
+  const Mat4* m = value ? std::get_if<Mat4>(value) : nullptr;
+  switch (u.type) {
+    case GL_SAMPLER_2D: {
+      const auto* t = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+      if (value && !t) mismatch("texture");
+      BindTexture(u.unit, t && *t ? t->get() : nullptr, command, u.name);
+      return;
+    }
+    case GL_FLOAT:
+      if (value && !f) mismatch("float");
+      gl.Uniform1f(u.location, f ? *f : 0.0f);
+      return;
+    case GL_INT:
+    case GL_BOOL:
+      if (value && !f) mismatch("int");
+      gl.Uniform1i(u.location, f ? static_cast<GLint>(std::lround(*f)) : 0);
+      return;
+    case GL_FLOAT_VEC2:
+    case GL_FLOAT_VEC3:
+    case GL_FLOAT_VEC4: {
+      if (value && !v) mismatch("vector");
+      Vec4 x = v ? *v : Vec4{};
+      if (u.type == GL_FLOAT_VEC2) gl.Uniform2f(u.location, x.x, x.y);
+      if (u.type == GL_FLOAT_VEC3) gl.Uniform3f(u.location, x.x, x.y, x.z);
+      if (u.type == GL_FLOAT_VEC4) gl.Uniform4f(u.location, x.x, x.y, x.z, x.w);
+      return;
+    }
+    case GL_FLOAT_MAT4: {
+      if (value && !m) mismatch("matrix");
+      Mat4 x = m ? *m : Mat4{};
+      gl.UniformMatrix4fv(u.location, 1, GL_FALSE, x.m);
+      return;
+    }
+    default:
+      WarningOnce("Uniform " + u.name + " of shader " + command.shaderName +
+                  " has a type materials cannot set; it stays as the driver left it");
+  }
+}
+
+void GlDevice::BindTexture(int unit, const Texture* texture, const DrawCommand& command,
+                           const std::string& uniform) {
+  const auto* gl = dynamic_cast<const GlTexture*>(texture);
+  if (texture && !gl)
+    ErrorOnce(texture->Label() + " for " + uniform + " of " + command.shaderName +
+              " comes from another device; white is used");
+  if (!gl) gl = static_cast<const GlTexture*>(WhiteTexture().get());
+  shared_->gl.ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  shared_->gl.BindTexture(GL_TEXTURE_2D, gl->Handle());
+}
+
+void GlDevice::SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
+  GLuint from = 0, to = 0;
+  if (!shared_->MakeCurrent() || !FramebufferOf(source, from) || !FramebufferOf(destination, to)) return;
+  const GlApi& gl = shared_->gl;
+  int sw = source ? source->Width() : FrameWidth(), sh = source ? source->Height() : FrameHeight();
+  int dw = destination ? destination->Width() : FrameWidth(),
+      dh = destination ? destination->Height() : FrameHeight();
+  cache_.ApplyScissor(std::nullopt);  // a blit copies the whole target, whatever the scissor says
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  gl.ReadBuffer(source ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
+                     filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+}
+
+Image GlDevice::SubmitReadPixels(const RenderTarget* target) {
+  GLuint framebuffer = 0;
+  int w = target ? target->Width() : FrameWidth(), h = target ? target->Height() : FrameHeight();
+  Image image(w, h);
+  if (!shared_->MakeCurrent() || !FramebufferOf(target, framebuffer)) return image;
+  const GlApi& gl = shared_->gl;
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  gl.ReadBuffer(target ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  return image;
+}
+
+void GlDevice::SubmitPresent() {
+  context_->Swap();
+  CheckErrors("a frame");
+}
+
+}  // namespace engine::gpu::gl

@@ -1,0 +1,62 @@
+#pragma once
+// The Device on OpenGL 3.3 core / OpenGL ES 3.0. Geometry goes through one streaming
+// vertex and index buffer: the toy draws few, small batches a frame, so re-sending them is
+// cheaper than keeping meshes resident and simpler to get right.
+#include <memory>
+#include <vector>
+
+#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/gl/GlContext.h"
+#include "engine/render/gpu/gl/GlProgram.h"
+#include "engine/render/gpu/gl/GlStateCache.h"
+
+namespace engine::gpu::gl {
+
+class GlDevice final : public Device {
+ public:
+  // nullptr, with the reason logged, when no context can be made.
+  static std::unique_ptr<GlDevice> Create(const DeviceOptions& options);
+  ~GlDevice() override;
+
+  Backend Kind() const override { return Backend::OpenGL; }
+  std::string Description() const override { return context_->Description(); }
+  SDL_Window* Window() const override { return shared_->window; }
+  int FrameWidth() const override;
+  int FrameHeight() const override;
+  void SetVsync(bool on) override { context_->SetVsync(on); }
+  void Finish() override {
+    if (shared_->MakeCurrent()) shared_->gl.Finish();
+  }
+  bool IsEs() const { return shared_->es; }
+
+ protected:
+  std::shared_ptr<Texture> NewTexture(int width, int height, const std::uint8_t* rgba,
+                                      TextureOptions options) override;
+  std::shared_ptr<RenderTarget> NewRenderTarget(int width, int height, RenderTargetOptions options) override;
+  bool CompileShader(int slot, const std::string& name, const ShaderSource& source) override;
+  void SubmitClear(const ClearValues& values) override;
+  void SubmitDraw(const DrawCommand& command) override;
+  void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) override;
+  Image SubmitReadPixels(const RenderTarget* target) override;
+  void SubmitPresent() override;
+
+ private:
+  explicit GlDevice(std::unique_ptr<GlContext> context);
+  void CreateStreamBuffers();
+  // False (logged) for a target another device made.
+  bool FramebufferOf(const RenderTarget* target, GLuint& framebuffer);
+  bool BindCurrentTarget();
+  void SetUniforms(const GlProgram& program, const DrawCommand& command);
+  void SetProperty(const GlUniform& uniform, const PropertyValue* value, const DrawCommand& command);
+  void BindTexture(int unit, const Texture* texture, const DrawCommand& command, const std::string& uniform);
+  std::shared_ptr<Texture> FindTexture(const DrawCommand& command, const std::string& name) const;
+  void CheckErrors(const char* where);
+
+  std::unique_ptr<GlContext> context_;
+  std::shared_ptr<GlShared> shared_;
+  GlStateCache cache_;
+  std::vector<std::unique_ptr<GlProgram>> programs_;  // by shader slot
+  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+};
+
+}  // namespace engine::gpu::gl

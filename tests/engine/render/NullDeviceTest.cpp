@@ -1,0 +1,101 @@
+// The null device: the same interface with no GPU, counting and recording what it is asked.
+#include "RenderTestSupport.h"
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/null/NullDevice.h"
+
+namespace engine::gpu::testing {
+namespace {
+
+class GpuNullDevice : public ::testing::Test {
+ protected:
+  std::unique_ptr<NullDevice> device_ = NullDevice::Create(DeviceOptions{Backend::Null, 16, 8});
+};
+
+TEST_F(GpuNullDevice, IsWhatCreateDeviceGivesForTheNullBackend) {
+  DeviceOptions options;
+  options.backend = Backend::Null;
+  auto device = CreateDevice(options);
+  ASSERT_TRUE(device);
+  EXPECT_EQ(device->Kind(), Backend::Null);
+  EXPECT_EQ(device->FrameWidth(), 540);
+  EXPECT_EQ(device->FrameHeight(), 960);
+  EXPECT_TRUE(device->HasShader(shaders::kSpritesDefault));
+  EXPECT_TRUE(device->HasShader(shaders::kBloomBlur));
+}
+
+TEST_F(GpuNullDevice, CountsDrawsPerFrameAndRollsThemOverOnPresent) {
+  Material sprite(shaders::kSpritesDefault);
+  for (int i = 0; i < 3; ++i) device_->DrawFullscreen(sprite);
+  EXPECT_EQ(device_->FrameStats().drawCalls, 3);
+  EXPECT_EQ(device_->FrameStats().vertices, 12);
+  EXPECT_EQ(device_->Draws().size(), 3u);
+  device_->Present();
+  EXPECT_EQ(device_->FrameStats().drawCalls, 0);
+  EXPECT_EQ(device_->LastFrameStats().drawCalls, 3);
+  EXPECT_EQ(device_->LastFrameDraws().size(), 3u);
+  EXPECT_TRUE(device_->Draws().empty());
+  device_->DrawFullscreen(sprite);
+  device_->Present();
+  EXPECT_EQ(device_->LastFrameStats().drawCalls, 1);
+  EXPECT_EQ(device_->Stats().drawCalls, 4);
+  EXPECT_EQ(device_->Stats().frames, 2);
+}
+
+TEST_F(GpuNullDevice, RecordsTheResolvedStateOfEachDraw) {
+  Material particles(shaders::kParticlesAdditive);
+  Material eraser(shaders::kSpritesDefault);
+  eraser.SetBlendMode(BlendMode::Additive);
+  eraser.SetInt("_BlendOp", 2);
+  Material masked(shaders::kSpritesDefault);
+  masked.SetStencil({StencilMode::OutsideMask, 3});
+  auto target = device_->CreateRenderTarget(4, 4);
+  device_->SetRenderTarget(target);
+  device_->SetScissor(IntRect{1, 1, 2, 2});
+  for (const Material* m : {&particles, &eraser, &masked}) device_->DrawFullscreen(*m);
+  const auto& draws = device_->Draws();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[0].shader, shaders::kParticlesAdditive);
+  EXPECT_EQ(draws[0].state.blend, BlendMode::Additive);
+  EXPECT_EQ(draws[1].state.blend, BlendMode::Additive);
+  EXPECT_EQ(draws[1].state.blendOp, BlendOp::ReverseSubtract);
+  EXPECT_EQ(draws[2].state.blend, BlendMode::Alpha);
+  EXPECT_EQ(draws[2].state.stencil, (StencilState{StencilMode::OutsideMask, 3}));
+  EXPECT_EQ(draws[2].targetId, target->Id());
+  EXPECT_EQ(draws[2].scissor, (IntRect{1, 1, 2, 2}));
+}
+
+TEST_F(GpuNullDevice, TexturesKeepTheirBytesAndClearsAndBlitsReachThePixels) {
+  std::vector<std::uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8};
+  auto texture = device_->CreateTexture(2, 1, bytes);
+  EXPECT_EQ(texture->ReadPixels().rgba, bytes);
+  std::uint8_t patch[4] = {9, 9, 9, 9};
+  texture->UpdateRegion({1, 0, 1, 1}, patch);
+  EXPECT_EQ(texture->ReadPixels().rgba, (std::vector<std::uint8_t>{1, 2, 3, 4, 9, 9, 9, 9}));
+
+  auto target = device_->CreateRenderTarget(4, 4);
+  device_->SetRenderTarget(target);
+  device_->Clear(Color{1, 0, 0, 1});
+  device_->SetScissor(IntRect{0, 0, 2, 2});
+  device_->Clear(Color{0, 0, 1, 1});
+  device_->Blit(target.get(), nullptr);
+  Image frame = device_->ReadPixels(nullptr);
+  EXPECT_TRUE(PixelNear(frame, 0, 0, {0, 0, 255, 255}, 0));
+  EXPECT_TRUE(PixelNear(frame, 15, 7, {255, 0, 0, 255}, 0));
+  // Draws are not rasterised: the target keeps its cleared pixels.
+  device_->DrawFullscreen(SolidColor({0, 1, 0, 1}));
+  EXPECT_TRUE(PixelNear(device_->ReadPixels(target.get()), 3, 3, {255, 0, 0, 255}, 0));
+}
+
+TEST(GpuNullTextureLifetime, ATextureOutlivingItsDeviceStaysUsable) {
+  std::shared_ptr<Texture> texture;
+  {
+    auto device = NullDevice::Create();
+    texture = device->CreateTexture(1, 1);
+  }
+  std::uint8_t white[4] = {255, 255, 255, 255};
+  EXPECT_TRUE(texture->Update(white));
+  EXPECT_EQ(texture->ReadPixels().At(0, 0), (Pixel{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace engine::gpu::testing
