@@ -300,7 +300,7 @@ void World::ProcessSceneLoad() {
   Scene* old = _activeScene.get();
   for (GameObject* go : RootsOf(old)) TearDown(go);
   old->_loaded = false;
-  for (auto& s : _systems) s->OnSceneUnloaded(*old);
+  ForEachSystem([&](System& s) { s.OnSceneUnloaded(*old); });
   sceneUnloaded.Invoke(*old);
   _deadScenes.push_back(std::move(_activeScene));
 
@@ -381,13 +381,19 @@ void World::CompactLists() {
   }
 }
 
+// By index: a system may make another system the first time it asks for it.
+template <typename F>
+void World::ForEachSystem(F&& f) {
+  for (std::size_t i = 0; i < _systems.size(); ++i) f(*_systems[i]);
+}
+
 void World::Tick(float realSeconds) {
   World* prev = g_current;
   g_current = this;
   FlushGraveyard();
   _clock.BeginFrame(realSeconds);
 
-  for (auto& s : _systems) s->PollInput();
+  ForEachSystem([&](System& s) { s.PollInput(); });
   // Start comes before a component's first FixedUpdate as well as its first Update.
   RunStarts();
 
@@ -395,7 +401,7 @@ void World::Tick(float realSeconds) {
     _clock.AdvanceFixed();
     _clock.SetInFixedStep(true);
     RunPerFrame(&Component::FixedUpdate);
-    for (auto& s : _systems) s->FixedStep(_clock.fixedDeltaTime());
+    ForEachSystem([&](System& s) { s.FixedStep(_clock.fixedDeltaTime()); });
     _routines.ResumeAfterFixedStep();
     _clock.SetInFixedStep(false);
   }
@@ -403,11 +409,11 @@ void World::Tick(float realSeconds) {
   RunStarts();  // components made during the fixed steps
   RunPerFrame(&Component::Update);
   _routines.ResumeUpdatePhase(_clock.frameCount(), _clock.time(), _clock.unscaledTime());
-  for (auto& s : _systems) s->AfterRoutines(_clock.deltaTime(), _clock.unscaledDeltaTime());
+  ForEachSystem([&](System& s) { s.AfterRoutines(_clock.deltaTime(), _clock.unscaledDeltaTime()); });
   RunPerFrame(&Component::LateUpdate);
-  for (auto& s : _systems) s->Render();
+  ForEachSystem([&](System& s) { s.Render(); });
   _routines.ResumeEndOfFrame();
-  for (auto& s : _systems) s->EndOfFrame();
+  ForEachSystem([&](System& s) { s.EndOfFrame(); });
   ProcessDestroys();
   ProcessSceneLoad();
   CompactLists();

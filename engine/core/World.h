@@ -128,6 +128,8 @@ class World {
   void FlushGraveyard();
   void CompactLists();
   static bool Runs(const Component* c);
+  template <typename F>
+  void ForEachSystem(F&& f);
 
   Clock _clock;
   RoutineScheduler _routines;
