@@ -29,7 +29,12 @@ class Screen {
   // A phone's notch: the top rows of pixels are covered.
   void SimulateNotch(int topInsetPixels) { SetSafeAreaInsets({0, 0, topInsetPixels, 0}); }
 
+  // "Never sleep": the desktop loop keeps the screen saver off while this is set.
+  bool neverSleep() const { return _neverSleep; }
+  void SetNeverSleep(bool on) { _neverSleep = on; }
+
  private:
+  bool _neverSleep = false;
   int _width = 1080;
   int _height = 1920;
   float _dpi = kDefaultDpi;
