@@ -126,7 +126,10 @@ void World::PropagateActive(GameObject* go, bool parentActive) {
   } else if (now) {
     AwakeAndEnable(go);
   } else {
-    for (auto& c : go->_components) Disable(c.get());
+    // A copy of the list: OnDisable may add components to this object.
+    std::vector<Component*> comps;
+    for (auto& c : go->_components) comps.push_back(c.get());
+    for (Component* c : comps) Disable(c);
   }
   auto kids = go->transform().children();
   for (Transform* t : kids) PropagateActive(&t->gameObject(), now);
@@ -237,8 +240,16 @@ void World::TearDown(GameObject* go) {
   if (go->_destroyed) return;
   go->_destroyed = true;
   auto kids = go->transform().children();
+  std::vector<Component*> comps;  // OnDestroy may add components; they are torn down too
   for (auto& c : go->_components)
-    if (c.get() != &go->transform()) TearDownComponent(c.get(), false);
+    if (c.get() != &go->transform()) comps.push_back(c.get());
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    TearDownComponent(comps[i], false);
+    for (auto& c : go->_components)
+      if (!c->_destroyed && c.get() != &go->transform() &&
+          std::find(comps.begin(), comps.end(), c.get()) == comps.end())
+        comps.push_back(c.get());
+  }
   for (Transform* t : kids) TearDown(&t->gameObject());
   if (Transform* p = go->transform().parent()) {
     auto& sib = p->_children;

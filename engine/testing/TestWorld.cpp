@@ -6,7 +6,7 @@
 namespace engine::testing {
 
 LogCapture::LogCapture(const Clock* clock, bool echo) : _clock(clock) {
-  _sub = Log::Lines().Add([this, echo](LogLevel level, const std::string& text) {
+  _sub = Log::Lines().Add([this](LogLevel level, const std::string& text) {
     _lines.push_back({level, text, _clock ? _clock->time() : 0.0});
   });
   Log::SetEchoToStderr(echo);
