@@ -10,6 +10,7 @@
 #include "app/util/pure/DictionaryExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Library::Extensions {
 
@@ -57,6 +58,12 @@ class CustomExtensions {
   template <typename T>
   static void RemoveNullEntries(std::vector<engine::Ref<T>>& list) { Library::Extensions::detail::RemoveDestroyed(list); }
 
+  // Switches each object's 2D collider; an object without one is logged and skipped.
+  template <typename List>
+  static void EnableAllColliders(const List& list) { SetColliders(list, true); }
+  template <typename List>
+  static void DisableAllColliders(const List& list) { SetColliders(list, false); }
+
   // Appends component T of each direct child of `gameObj` (an empty entry where a child
   // has none, as the lists that use this expect one entry per child).
   template <typename T>
@@ -70,6 +77,21 @@ class CustomExtensions {
 
   template <typename T>
   static void Shuffle(std::vector<T>& list) { Library::Extensions::CollectionsExtension::Shuffle(list); }
+
+ private:
+  template <typename List>
+  static void SetColliders(const List& list, bool on) {
+    for (const auto& entry : list) {
+      engine::GameObject* g = Library::Extensions::detail::AsObject(entry);
+      if (!g) continue;
+      if (auto* c = g->GetComponent<engine::Collider2D>())
+        c->SetEnabled(on);
+      else
+        engine::Log::Error(g->name() + ": no Collider2D to " + (on ? "enable" : "disable"));
+    }
+  }
+
+ public:
   template <typename K, typename V, typename H>
   static auto Shuffle(const Library::Extensions::OrderedDictionary<K, V, H>& d) {
     return Library::Extensions::DictionaryExtension::Shuffle(d);

@@ -147,3 +147,34 @@ TEST_F(SceneHelpers, FloatingEffectBobsAboutTheStartingHeight) {
   EXPECT_FLOAT_EQ(p.x, 2);
   EXPECT_FLOAT_EQ(p.z, 1);
 }
+
+#include "app/util/extensions/Collider2DExtension.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+
+TEST_F(SceneHelpers, ColliderSwitchesCopiesAndOverlap) {
+  auto* a = GameObject::Create("a");
+  auto* box = a->AddComponent<BoxCollider2D>();
+  auto* bare = GameObject::Create("bare");
+  std::vector<GameObject*> list{a, bare};
+  CustomExtensions::DisableAllColliders(list);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_TRUE(tw.log().Contains("bare: no Collider2D"));
+  CustomExtensions::EnableAllColliders(list);
+  EXPECT_TRUE(box->enabled());
+
+  box->SetSize({2, 1});
+  box->SetOffset({0.5f, 0});
+  auto* b = GameObject::Create("b");
+  auto* copy = b->AddComponent<BoxCollider2D>();
+  Library::Extensions::Collider2DExtension::CopyFrom(*copy, *box);
+  EXPECT_EQ(copy->size(), (Vec2{2, 1}));
+  EXPECT_EQ(copy->offset(), (Vec2{0.5f, 0}));
+
+  b->transform().SetPosition({2.9f, 0, 50});  // depth plays no part
+  tw.Step();
+  EXPECT_TRUE(Library::Extensions::Collider2DExtension::IsOverlapping(*box, *copy));
+  b->transform().SetPosition({3.1f, 0, 0});
+  tw.Step();
+  EXPECT_FALSE(Library::Extensions::Collider2DExtension::IsOverlapping(*box, *copy));
+}

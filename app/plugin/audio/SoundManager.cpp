@@ -1,0 +1,69 @@
+#include "app/plugin/audio/SoundManager.h"
+
+#include "app/plugin/audio/WaitForAudioSource.h"
+#include "app/plugin/settings/SavedPrefsHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+using VedeZerEdodoz::PrefsAttribute;
+using VedeZerEdodoz::SavedPrefsHandler;
+
+engine::Ref<SoundManager>& SoundManager::InstanceRef() {
+  static engine::Ref<SoundManager> instance;
+  return instance;
+}
+
+void SoundManager::Awake() {
+  if (!InstanceRef()) {
+    InstanceRef() = this;
+    engine::DontDestroyOnLoad(&gameObject());
+  } else if (InstanceRef().Get() != this) {
+    engine::Destroy(&gameObject());
+  }
+  _bgAudioSource = GetComponent<engine::AudioSource>();
+}
+
+void SoundManager::OnDestroy() {
+  if (InstanceRef().Get() == this) InstanceRef().Reset();
+}
+
+void SoundManager::PlayBgMusic(Clip bgClip) {
+  if (!_bgAudioSource) return;
+  _bgAudioSource->Pause();
+  _bgAudioSource->SetClip(std::move(bgClip));
+  _bgAudioSource->SetLoop(true);
+  _bgAudioSource->SetVolume(SavedPrefsHandler::GetStatus(PrefsAttribute::MusicStatus) ? 1.0f : 0.0f);
+  _bgAudioSource->SetTime(0);
+  if (_bgAudioSource->clip()) _bgAudioSource->Play();
+}
+
+void SoundManager::PauseBgMusic() {
+  if (_bgAudioSource) _bgAudioSource->Pause();
+}
+
+void SoundManager::ResumeBgMusic() {
+  if (!_bgAudioSource || _bgAudioSource->isPlaying()) return;
+  if (_bgAudioSource->time() > 0)
+    _bgAudioSource->UnPause();
+  else
+    _bgAudioSource->Play();
+}
+
+engine::AudioSource* SoundManager::PlaySound(Clip clip) { return AddTemporary(std::move(clip), true); }
+
+engine::AudioSource* SoundManager::PlaySound_Voice(Clip clip) { return AddTemporary(std::move(clip), false); }
+
+engine::AudioSource* SoundManager::AddTemporary(Clip clip, bool obeySwitch) {
+  auto* source = gameObject().AddComponent<engine::AudioSource>();
+  source->SetClip(std::move(clip));
+  source->SetLoop(false);
+  if (obeySwitch) source->SetVolume(SavedPrefsHandler::GetStatus(PrefsAttribute::SoundsStatus) ? 1.0f : 0.0f);
+  if (source->clip()) source->Play();
+  StartRoutine(CleanUp(source));
+  return source;
+}
+
+engine::Routine SoundManager::CleanUp(engine::Ref<engine::AudioSource> source) {
+  co_await VedeZerEdodoz::WaitForAudioSource(source.Get());
+  if (source) engine::Destroy(source.Get());
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The games' persistent sound player: their music, and effects that each get a
+// temporary audio source the caller may loop, stop or wait for, and which removes
+// itself when it falls silent.
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+
+class SoundManager : public engine::Component {
+ public:
+  using Clip = std::shared_ptr<const engine::audio::AudioClip>;
+
+  static SoundManager* Instance() { return InstanceRef().Get(); }
+
+  void PlayBgMusic(Clip bgClip);
+  void PauseBgMusic();
+  void ResumeBgMusic();
+  engine::AudioSource* PlaySound(Clip clip);
+  // Heard even with sounds switched off (animal voices).
+  engine::AudioSource* PlaySound_Voice(Clip clip);
+
+  engine::AudioSource* bgSource() const { return _bgAudioSource.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::AudioSource* AddTemporary(Clip clip, bool obeySwitch);
+  engine::Routine CleanUp(engine::Ref<engine::AudioSource> source);
+  static engine::Ref<SoundManager>& InstanceRef();
+  engine::Ref<engine::AudioSource> _bgAudioSource;
+};
