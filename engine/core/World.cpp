@@ -393,9 +393,16 @@ void World::CompactLists() {
 }
 
 // By index: a system may make another system the first time it asks for it.
+// One system that throws must not cost the frame its render and deferred destroys.
 template <typename F>
 void World::ForEachSystem(F&& f) {
-  for (std::size_t i = 0; i < _systems.size(); ++i) f(*_systems[i]);
+  for (std::size_t i = 0; i < _systems.size(); ++i) {
+    try {
+      f(*_systems[i]);
+    } catch (const std::exception& ex) {
+      Log::Exception(std::string("A system failed this frame: ") + ex.what());
+    }
+  }
 }
 
 void World::Tick(float realSeconds) {
