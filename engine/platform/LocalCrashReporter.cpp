@@ -1,5 +1,7 @@
 #include "engine/platform/LocalCrashReporter.h"
 
+#include "engine/platform/FatalSignalLog.h"
+
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,7 @@ void LocalCrashReporter::Init() {
     if (level == LogLevel::Exception) ReportException("Exception", text);
   });
   _listening = true;
+  InstallFatalSignalLog(_dataFolder() / kBacktraceName);
   Log::Info("Crash reporter ready");
 }
 

@@ -18,6 +18,7 @@ class LocalCrashReporter final : public CrashReporter {
   using FolderSource = std::function<std::filesystem::path()>;
   static constexpr const char* kMarkerName = "crash-reporter.marker";
   static constexpr const char* kLogName = "crash-reports.jsonl";
+  static constexpr const char* kBacktraceName = "crash-backtrace.log";
 
   explicit LocalCrashReporter(FolderSource dataFolder) : _dataFolder(std::move(dataFolder)) {}
   ~LocalCrashReporter() override;
