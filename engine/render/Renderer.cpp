@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -29,5 +30,10 @@ const std::string& SortingLayers::NameOf(int id) {
 }
 
 float Renderer::SortDepth() const { return transform().position().z; }
+
+bool Renderer::isVisible() const {
+  RenderSystem* system = RenderSystem::Current();
+  return system && system->renderedFrame() >= 0 && _drawnFrame == system->renderedFrame();
+}
 
 }  // namespace engine

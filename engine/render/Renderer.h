@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class Device;
 class SpriteBatch;
 }  // namespace gpu
 class Camera;
+class RenderSystem;
 
 // What a renderer draws with during one camera's pass.
 struct RenderContext {
@@ -23,6 +25,9 @@ struct RenderContext {
   Mat4 viewProjection;
   int targetWidth;
   int targetHeight;
+  // The system running the pass (shared textures such as the default particle); null when
+  // a test draws a renderer by hand.
+  RenderSystem* system = nullptr;
 };
 
 // Named sorting layers, drawn in the order they were added ("Default" is always first).
@@ -51,12 +56,19 @@ class Renderer : public Component {
   virtual float SortDepth() const;
   virtual void Draw(RenderContext& ctx) = 0;
 
+  // The world box this renderer covers; false when it has none (never culled then).
+  virtual bool GetWorldBounds(Bounds& out) const { return false; }
+  // Drawn by some camera in the frame last rendered (or the one being rendered).
+  bool isVisible() const;
+
  protected:
   bool WantsUpdates() const override { return false; }
 
  private:
+  friend class RenderSystem;
   int _sortingLayer = 0;
   int _sortingOrder = 0;
+  long long _drawnFrame = -2;  // the render system's frame number when a camera last drew it
 };
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Teaches the asset catalogue to load pictures:
+//   "Texture2D"   a PNG as a Texture2D (CPU pixels and a GPU texture)
+//   "Sprite"      a PNG as a Sprite; the manifest entry may carry "pixelsPerUnit",
+//                 "pivot" ([x, y] or {"x", "y"}, fractions from the bottom left), "border"
+//                 ([l, b, r, t] or {"left", …}, pixels) and "readable" (keep CPU pixels)
+//   "SpriteAtlas" a PNG plus "sprites": [{"name", "rect": [x, y, w, h] (pixels from the
+//                 bottom left), optional "pivot", "border", "pixelsPerUnit"}]
+// Both entries may say "filterMode" ("Point" or "Bilinear") and "wrapMode" ("Clamp" or
+// "Repeat"). A file that is not a readable PNG is logged and yields nothing.
+namespace engine {
+
+class AssetCatalog;
+namespace gpu {
+class Device;
+}
+
+// Textures are made on `device`, which must outlive the catalogue's loads.
+void RegisterRenderAssetLoaders(AssetCatalog& catalog, gpu::Device& device);
+// Textures are made on the device of the render system current when each load runs.
+void RegisterRenderAssetLoaders(AssetCatalog& catalog);
+
+}  // namespace engine
