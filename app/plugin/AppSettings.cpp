@@ -16,7 +16,7 @@ AppSettings& AppSettings::Current() {
 void AppSettings::Load(const std::string& assetDir) {
   AppSettings& s = Current();
   s = AppSettings{};
-  std::string file = assetDir + "/settings.json";
+  std::string file = assetDir + "/Json/AppSettings.json";
   std::ifstream f(file);
   if (!f) {
     engine::Log::Warning("App settings not found at " + file + "; using the built-in defaults");

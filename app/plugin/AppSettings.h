@@ -1,5 +1,5 @@
 #pragma once
-// Settings of the build, read once at start-up from "settings.json" in the asset folder
+// Settings of the build, read once at start-up from "Json/AppSettings.json" in the asset folder
 // (every field optional; a missing or broken file leaves the defaults and says so).
 #include <string>
 
@@ -18,7 +18,7 @@ struct AppSettings {
   std::string adsSettingsJson;  // the ads coordinator's shipped settings, as JSON text
 
   static AppSettings& Current();
-  // Reads <assetDir>/settings.json over the defaults.
+  // Reads <assetDir>/Json/AppSettings.json over the defaults.
   static void Load(const std::string& assetDir);
 };
 

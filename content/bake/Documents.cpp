@@ -20,6 +20,22 @@ void RegisterDocuments(AssetRegistry& r) {
   r.RegisterText("Category.json", {"Json"}, CategoryDocument(all));
   r.RegisterText("Category_Bottom.json", {"Json"},
                  CategoryDocument({"AnimalCalling", "Painting", "Balloons", "Fireworks", "Instruments"}));
+  r.RegisterText("AppSettings.json", {}, AppSettingsDocument());
+}
+
+// The build's settings, read by the app at start-up. Edit here to change a build; the
+// cross-promotion server stays empty (offline) unless a build names one.
+std::string AppSettingsDocument() {
+  nlohmann::ordered_json doc;
+  doc["productName"] = "Bramlet Wendrix";
+  doc["version"] = "1.0.0";
+  doc["packageName"] = "com.quorveldigital.bramletwendrix";
+  doc["companyName"] = "Quorvel Digital";
+  doc["supportMail"] = "support@quorveldigital.example";
+  doc["privacyPolicyUrl"] = "https://www.quorveldigital.example/privacypolicy.php";
+  doc["termsOfServiceUrl"] = "https://www.quorveldigital.example/terms_of_service.php";
+  doc["moreAppsServer"] = "";
+  return doc.dump(2) + "\n";
 }
 
 }  // namespace content::bake

@@ -7,6 +7,7 @@ namespace content::bake {
 // "Category.json" lists every game of GameTiles() in order; "Category_Bottom.json" the
 // few favourites of the bottom row. Both: {"categoryButtons": [{"categoryName",
 // "categoryType"}, …]}.
+std::string AppSettingsDocument();
 void RegisterDocuments(AssetRegistry& registry);
 std::string CategoryDocument(const std::vector<std::string>& gameNames);
 

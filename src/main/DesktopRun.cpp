@@ -1,0 +1,69 @@
+#include "DesktopRun.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Services.h"
+
+namespace wendrix {
+
+namespace {
+void ToggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Pumps SDL's events into the input system; false once the window is closed.
+bool PumpEvents(SDL_Window* window, bool& minimised) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen(window);
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised = false;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        engine::Input::SetScreenSize(pw, ph, ww, wh);
+        engine::platform::Services::Display().SetSize(pw, ph);
+      }
+    }
+    engine::Input::HandleSdlEvent(e);
+  }
+  return true;
+}
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  Runtime rt(options);
+  if (!rt.ok()) return 1;
+  SDL_Window* window = rt.device() ? rt.device()->Window() : nullptr;
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  bool minimised = false;
+  while (!rt.world().quitRequested()) {
+    if (!PumpEvents(window, minimised)) break;
+    if (engine::platform::Services::Display().neverSleep()) SDL_DisableScreenSaver();
+    auto now = clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    rt.world().Tick(dt);
+    // Honour the target frame rate (vsync usually paces us first); a minimised window
+    // idles instead of spinning.
+    int fps = rt.world().clock().targetFrameRate();
+    double budget = minimised ? 0.1 : (fps > 0 ? 1.0 / fps : 0.0);
+    double spent = std::chrono::duration<double>(clock::now() - now).count();
+    if (budget > spent) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+  }
+  return 0;
+}
+
+}  // namespace wendrix

@@ -1,0 +1,23 @@
+#pragma once
+// Command line of the executable:
+//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR]
+#include <optional>
+#include <string>
+
+namespace wendrix {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  unsigned seed = 12345;
+  std::string dataDir;
+  std::string assetDir;
+  int width = 0, height = 0;  // 0: the mode's default
+  bool help = false;
+};
+
+// Parses argv; returns nothing (after printing why) for a bad command line.
+std::optional<Options> ParseOptions(int argc, char** argv);
+const char* Usage();
+
+}  // namespace wendrix
