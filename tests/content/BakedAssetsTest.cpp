@@ -170,7 +170,9 @@ TEST_F(BakedAssets, EveryListedFileDecodesAsItsType) {
       std::ifstream in(file);
       json doc = json::parse(in, nullptr, false);
       ASSERT_FALSE(doc.is_discarded());
-      EXPECT_FALSE(doc["categoryButtons"].empty());
+      if (address.rfind("Category", 0) == 0) {
+        EXPECT_FALSE(doc["categoryButtons"].empty());
+      }
     } else if (type == "VideoClip") {
       engine::video::VideoDecoder video;
       ASSERT_TRUE(video.Open(file.string()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // Shared by the content tests: a log recorder safe for the bake's worker threads, fresh
 // scratch folders beside the build's asset folder, and a PNG header reader.
 #include <cstdint>
@@ -36,7 +37,9 @@ class LogRecorder {
 };
 
 inline std::filesystem::path FreshScratchDir(const std::string& name) {
-  auto dir = std::filesystem::path(WENDRIX_ASSET_DIR).parent_path() / "test-scratch" / "content" / name;
+  // Per process, as ctest runs test cases side by side.
+  auto dir = std::filesystem::path(WENDRIX_ASSET_DIR).parent_path() / "test-scratch" /
+             ("content-" + std::to_string(::getpid())) / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "TestClip.h"
 
 #include <cmath>
@@ -37,7 +39,10 @@ std::vector<float> Tone(const ClipShape& shape, int first, int count, int rate) 
 }  // namespace
 
 std::filesystem::path ScratchDir() {
-  auto dir = std::filesystem::path(WENDRIX_ASSET_DIR).parent_path() / "test-scratch" / "video";
+  // One folder per test process: ctest runs tests in parallel processes that would
+  // otherwise write the same clip at once.
+  auto dir = std::filesystem::path(WENDRIX_ASSET_DIR).parent_path() / "test-scratch" /
+             ("video-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }
