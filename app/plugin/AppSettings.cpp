@@ -41,6 +41,7 @@ void AppSettings::Load(const std::string& assetDir) {
   text("privacyPolicyUrl", s.privacyPolicyUrl);
   text("termsOfServiceUrl", s.termsOfServiceUrl);
   text("moreAppsServer", s.moreAppsServer);
+  if (auto it = doc.find("debugConsole"); it != doc.end() && it->is_boolean()) s.debugConsole = it->get<bool>();
   if (auto it = doc.find("ads"); it != doc.end() && it->is_object()) s.adsSettingsJson = it->dump();
 }
 

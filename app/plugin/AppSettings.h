@@ -15,7 +15,8 @@ struct AppSettings {
   std::string privacyPolicyUrl = "https://www.quorveldigital.example/privacypolicy.php";
   std::string termsOfServiceUrl = "https://www.quorveldigital.example/terms_of_service.php";
   std::string moreAppsServer;  // empty: the cross-promotion catalogue stays offline
-  std::string adsSettingsJson;  // the ads coordinator's shipped settings, as JSON text
+  std::string adsSettingsJson;
+  bool debugConsole = false;  // carry the on-screen log console (developer builds)  // the ads coordinator's shipped settings, as JSON text
 
   static AppSettings& Current();
   // Reads <assetDir>/Json/AppSettings.json over the defaults.

@@ -120,10 +120,13 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
+// Condition waits are tested in the frame loop (after Update, before LateUpdate), never
+// inside the call that starts waiting: whoever started the routine gets the rest of the
+// call to set things up.
 struct WaitUntil {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-  bool await_ready() const { return condition && condition(); }
+  bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
@@ -131,7 +134,7 @@ struct WaitUntil {
 struct WaitWhile {
   std::function<bool()> condition;
   explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
-  bool await_ready() const { return !condition || !condition(); }
+  bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };

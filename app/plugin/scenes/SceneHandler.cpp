@@ -1,0 +1,80 @@
+#include "app/plugin/scenes/SceneHandler.h"
+
+#include "app/plugin/Log.h"
+#include "app/plugin/PluginManager.h"
+#include "app/plugin/scenes/SceneTransitionEventHandler.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace VedeZerEdodoz {
+
+void SceneHandler::SetTrigger(const char* trigger) {
+  if (transitionAnimator) transitionAnimator->SetTrigger(trigger);
+}
+
+void SceneHandler::SwitchScene(int sceneNo) { StartRoutine(Cover(sceneNo, true)); }
+
+void SceneHandler::SwitchSceneAndWait(int sceneNo) { StartRoutine(Cover(sceneNo, false)); }
+
+engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
+  if (auto* facade = PluginManager::Instance()) facade->BlockTouch(true);
+  if (transitionObj) transitionObj->SetActive(true);
+  SetTrigger(_sceneEntryTrigger);
+  co_await engine::WaitUntil([] { return SceneTransitionEventHandler::isHalfTransitionDone; });
+  co_await engine::WaitForSeconds(TRANSITION_DURATION);
+  auto load = engine::SceneManager::LoadSceneAsync(sceneNo);
+  co_await engine::WaitFor(*load);
+  Log::Print("Scene Loaded.");
+  if (isShowAd) {
+    engine::Log::Info("Show intestiatial ads ");
+    if (showInterstitial) showInterstitial();
+    isShowAd = false;
+  }
+  if (autoReveal) {
+    engine::Log::Info("Auto Reveal");
+    RevealScene();
+  }
+}
+
+std::shared_ptr<SceneHandler::SceneEvent> SceneHandler::RevealScene() {
+  engine::Log::Info("+++++++++++++++++ Reveal Scene ++++++++++++++++++++++++");
+  auto ev = std::make_shared<SceneEvent>();
+  StartRoutine(Uncover(ev));
+  return ev;
+}
+
+engine::Routine SceneHandler::Uncover(std::shared_ptr<SceneEvent> ev) {
+  co_await engine::WaitUntil([] { return SceneTransitionEventHandler::IsLoadAnimationComplete; });
+  SetTrigger(_sceneExitTrigger);
+  if (ev->OnStart) ev->OnStart();
+  co_await engine::WaitForSeconds(TRANSITION_DURATION);
+  if (auto* facade = PluginManager::Instance()) facade->BlockTouch(false);
+  if (ev->OnEnd) ev->OnEnd();
+}
+
+bool SceneTransitionEventHandler::OnAnimationEvent(const std::string& function) {
+  if (function == "OnLoadingAnimationStart") OnLoadingAnimationStart();
+  else if (function == "HalfCloseAnimationDone") HalfCloseAnimationDone();
+  else if (function == "OnLoadingAnimationComplete") OnLoadingAnimationComplete();
+  else return false;
+  return true;
+}
+
+void SceneTransitionAnimHandler::DisableTouch() {
+  if (auto* facade = PluginManager::Instance()) facade->BlockTouch(true);
+}
+
+void SceneTransitionAnimHandler::EnableTouch() {
+  engine::Log::Info("Idhar Aaya kya");
+  if (auto* facade = PluginManager::Instance()) facade->BlockTouch(false);
+}
+
+bool SceneTransitionAnimHandler::OnAnimationEvent(const std::string& function) {
+  if (function == "DisableTouch") DisableTouch();
+  else if (function == "EnableTouch") EnableTouch();
+  else return false;
+  return true;
+}
+
+}  // namespace VedeZerEdodoz

@@ -1,0 +1,50 @@
+#pragma once
+// Every scene change: touches blocked, curtain closes ("SceneEntry"), 0.65 s, the scene
+// loads in place of the old one, an interstitial if asked for; then the reveal: curtain
+// opens ("SceneExit"), 0.65 s, touches released, the reveal's OnEnd runs.
+#include <functional>
+#include <memory>
+
+#include "app/plugin/scenes/GameScene.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace VedeZerEdodoz {
+
+class SceneHandler : public engine::Component {
+ public:
+  // Actions hung on one reveal: OnStart when the curtain starts opening, OnEnd when it is
+  // open and touches are free again.
+  struct SceneEvent {
+    std::function<void()> OnStart;
+    std::function<void()> OnEnd;
+  };
+
+  static constexpr float TRANSITION_DURATION = 0.65f;
+  static inline const char* _sceneEntryTrigger = "SceneEntry";
+  static inline const char* _sceneExitTrigger = "SceneExit";
+
+  engine::Ref<engine::GameObject> transitionObj;
+  engine::Ref<engine::Animator> transitionAnimator;
+  bool isShowAd = false;
+
+  void SwitchScene(int sceneNo);
+  void SwitchSceneAndWait(int sceneNo);
+  std::shared_ptr<SceneEvent> RevealScene();
+  void SetIsShowAd(bool val) { isShowAd = val; }
+  bool GetIsShowAd() const { return isShowAd; }
+
+  // Asks the ads coordinator for an interstitial; set by the ads module when it exists.
+  static inline std::function<void()> showInterstitial;
+
+ private:
+  engine::Routine Cover(int sceneNo, bool autoReveal);
+  engine::Routine Uncover(std::shared_ptr<SceneEvent> ev);
+  void SetTrigger(const char* trigger);
+};
+
+}  // namespace VedeZerEdodoz

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/plugin/PluginManager.h"
+#include "app/plugin/TouchBlockHandler.h"
+#include "app/plugin/audio/AudioHandler.h"
+#include "app/plugin/panels/ParentalGateHandler.h"
+#include "app/plugin/panels/PopUpDialogHandler.h"
+#include "app/plugin/panels/SettingsHandler.h"
+#include "app/plugin/scenes/SceneTransitionEventHandler.h"
+#include "app/plugin/settings/SavedPrefsHandler.h"
+#include "content/templates/plugin/PluginObject.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/FakeAddressOpener.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+using namespace engine;
+using namespace VedeZerEdodoz;
+namespace fs = std::filesystem;
+
+namespace {
+struct PluginObject : ::testing::Test {
+  fs::path data = fs::temp_directory_path() / ("wendrix-plugin-" + std::to_string(::getpid()));
+  engine::testing::TestWorld tw;
+  platform::FakeAddressOpener* opener = nullptr;
+  PluginManager* facade = nullptr;
+
+  void SetUp() override {
+    fs::remove_all(data);
+    auto folders = std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR);
+    folders->SetPersistentDataPath(data);
+    platform::Services::Install(std::move(folders));
+    opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
+    PlayerPrefs::Reopen();
+    GameConstants::ResetRunFlags();
+    SceneTransitionEventHandler::isHalfTransitionDone = false;
+    SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+    AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
+    SceneManager::Register(1, "SelectionScreen", [](Scene&) { GameObject::Create("SelectionThing"); });
+    SceneManager::Register(3, "GameScreen", [](Scene&) { GameObject::Create("GameThing"); });
+    facade = tw.world().Instantiate(content::templates::BuildPluginObject, nullptr)->GetComponent<PluginManager>();
+    tw.Step(10);  // handlers start; the curtain's boot pass runs
+  }
+  void TearDown() override {
+    ParentalGateHandler::currentYear = nullptr;
+    SceneHandler::showInterstitial = nullptr;
+    platform::Services::Reset();
+    PlayerPrefs::Reopen();
+    fs::remove_all(data);
+  }
+  template <typename T>
+  T* Handler() { return facade->GetComponent<T>(); }
+};
+}  // namespace
+
+TEST_F(PluginObject, StartsOnceWithItsConfigurationAndKeepsTheFirstFacade) {
+  ASSERT_EQ(PluginManager::Instance(), facade);
+  EXPECT_TRUE(tw.log().Contains("Plugin Manager: App configuration\nBackground thread priority: HIGH"));
+  EXPECT_EQ(tw.clock().targetFrameRate(), 300);
+  EXPECT_FALSE(Input::multiTouchEnabled());
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+  EXPECT_TRUE(SceneTransitionEventHandler::IsLoadAnimationComplete);  // the curtain's boot pass
+
+  Ref<GameObject> copy = tw.world().Instantiate(content::templates::BuildPluginObject, nullptr);
+  tw.Step();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(PluginManager::Instance(), facade);
+  EXPECT_EQ(facade->GetLocalizedText("", "kept"), "kept");
+}
+
+TEST_F(PluginObject, TouchBlockIsOneSwitchAndTheBackKeyRunsPerPhysicsStep) {
+  facade->BlockTouch(true);
+  facade->BlockTouch(true);
+  EXPECT_TRUE(facade->IsTouchBlockEnabled());
+  facade->BlockTouch(false);
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+
+  int runs = 0;
+  facade->SetBackButtonAction([&] { ++runs; });
+  Input::InjectKey(KeyCode::Escape, true);
+  tw.StepSeconds(0.5f);
+  Input::InjectKey(KeyCode::Escape, false);
+  tw.StepSeconds(0.2f);
+  EXPECT_NEAR(runs, 25, 2);  // 0.5 s of 0.02 s steps
+}
+
+TEST_F(PluginObject, ShowLogOffSilencesThePluginsLines) {
+  facade->showLog = false;
+  tw.log().Clear();
+  facade->SwitchScene(GameScene::SelectionScreen);
+  tw.StepSeconds(3);
+  EXPECT_EQ(tw.log().Count("Plugin Manager: "), 0);
+  EXPECT_TRUE(tw.log().Contains("Auto Reveal"));  // plain lines still come
+}
+
+TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
+  int interstitials = 0;
+  SceneHandler::showInterstitial = [&] { ++interstitials; };
+  facade->SetIsShowAd(true);
+  facade->SwitchSceneAndWait(GameScene::GameScreen);
+  EXPECT_TRUE(facade->IsTouchBlockEnabled());
+  tw.StepSeconds(3);
+  EXPECT_NE(GameObject::Find("GameThing"), nullptr);
+  EXPECT_TRUE(tw.log().Contains("Plugin Manager: Scene Loaded."));
+  EXPECT_TRUE(facade->IsTouchBlockEnabled());  // still covered: nobody asked for a reveal
+  EXPECT_EQ(interstitials, 1);
+
+  EXPECT_TRUE(SceneTransitionEventHandler::IsLoadAnimationComplete);
+  bool started = false, ended = false;
+  double startAt = 0, endAt = 0;
+  auto ev = facade->RevealScene();
+  ev->OnStart = [&] { started = true; startAt = tw.time(); };
+  ev->OnEnd = [&] { ended = true; endAt = tw.time(); EXPECT_FALSE(facade->IsTouchBlockEnabled()); };
+  tw.StepSeconds(1);
+  EXPECT_TRUE(started && ended);
+  EXPECT_NEAR(endAt - startAt, 0.65, 0.02);
+
+  facade->SwitchScene(GameScene::SelectionScreen);  // the ad flag was used up
+  tw.StepSeconds(3);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+}
+
+TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  auto* gate = Handler<ParentalGateHandler>();
+  struct Case {
+    const char* year;
+    bool granted;
+  } cases[] = {{"2007", true}, {"1925", true}, {"2008", false}, {"1924", false}, {"2030", false}};
+  for (auto c : cases) {
+    int granted = 0;
+    facade->ShowParentalGate([&] { ++granted; });
+    tw.StepSeconds(0.6f);
+    tw.log().Clear();
+    for (const char* d = c.year; *d; ++d) gate->OnButtonClicked(*d - '0');
+    gate->OnButtonClicked(5);  // a key after the slots are full changes nothing
+    tw.StepSeconds(0.45f);
+    EXPECT_EQ(granted, 0) << c.year;  // not before 0.5 s
+    tw.StepSeconds(0.6f);
+    EXPECT_EQ(granted, c.granted ? 1 : 0) << c.year;
+    EXPECT_TRUE(tw.log().Contains(c.granted ? "Access granted!" : "Access denied!")) << c.year;
+    EXPECT_FALSE(GameConstants::isParentalGateOpen);
+  }
+  int granted = 0;
+  facade->ShowParentalGate([&] { ++granted; });
+  tw.StepSeconds(0.6f);
+  gate->OnButtonClicked(2);
+  gate->HideParentalGate();
+  tw.StepSeconds(1);
+  EXPECT_EQ(granted, 0);
+}
+
+TEST_F(PluginObject, PrivacyPageBehindTheGateOpensOnlyWhenPassed) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  facade->OpenPrivacyPolicy(true, false);
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(opener->Opened().empty());
+  for (int d : {1, 9, 8, 0}) Handler<ParentalGateHandler>()->OnButtonClicked(d);
+  tw.StepSeconds(0.6f);
+  ASSERT_EQ(opener->Opened().size(), 1u);
+  EXPECT_NE(opener->Opened()[0].find("privacypolicy.php"), std::string::npos);
+  facade->OpenRateUsInStore();
+  EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+TEST_F(PluginObject, SettingsSwitchesStoreAndSilence) {
+  facade->ShowSettings();
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(GameConstants::isSettingPanelOpen);
+  auto* settings = Handler<SettingsHandler>();
+  EXPECT_TRUE(settings->musicToggleBtn->isOn());
+  settings->musicToggleBtn->SetIsOn(false);
+  EXPECT_EQ(PlayerPrefs::GetInt("music", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("MyMusicStatus", -1), 0);
+  EXPECT_FLOAT_EQ(facade->audioHandler()->bgSource()->volume(), 0);
+  EXPECT_TRUE(tw.log().Contains("Music Status : False"));
+  facade->HideSettings();
+  tw.StepSeconds(0.6f);
+  EXPECT_FALSE(GameConstants::isSettingPanelOpen);
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+}
+
+TEST_F(PluginObject, DialogButtonsAndLabels) {
+  auto* dialog = Handler<PopUpDialogHandler>();
+  int positive = 0, negative = 0;
+  facade->ShowPopUpWithDoubleButton("Notice", "New update available", "Download", [&] { ++positive; }, "Cancel",
+                                    [&] { ++negative; });
+  tw.StepSeconds(0.6f);
+  ASSERT_TRUE(dialog->negativeBtn->gameObject().activeSelf());
+  EXPECT_EQ(dialog->negativeBtn->GetComponentInChildren<Text>()->text(), "Cancel");
+  dialog->negativeBtn->Press();
+  EXPECT_EQ(negative, 1);
+  EXPECT_EQ(positive, 0);
+  tw.StepSeconds(0.6f);
+  facade->ShowPopUpWithSingleButton("Hi", "One button", "OK", nullptr);
+  tw.StepSeconds(0.6f);
+  EXPECT_FALSE(dialog->negativeBtn->gameObject().activeSelf());
+  EXPECT_TRUE(dialog->positiveBtn->gameObject().activeSelf());
+}
