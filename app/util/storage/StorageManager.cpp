@@ -261,7 +261,10 @@ engine::Routine StorageManager::ReadOperation::Run() {
     pending->ok = result.IsSuccess();
     pending->text = text;
   });
-  co_await engine::WaitUntil([pending] { return pending->done; });
+  // Built outside the co_await: GCC 12 destroys the captures of a lambda written inside
+  // a co_await expression once too often.
+  std::function<bool()> arrived = [pending] { return pending->done; };
+  co_await engine::WaitUntil(arrived);
   if (pending->ok) data = pending->text;
   Finish();
 }

@@ -103,3 +103,42 @@ TEST_F(DrawTest, ACameraCanvasFillsItsCamerasViewInThatCamerasPass) {
 
 }  // namespace
 }  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+struct FillCase {
+  const char* name;
+  Image::FillMethod method;
+  int origin;
+  float amount;
+  std::vector<std::pair<int, int>> red, black;  // pixels of the 64 x 64 window
+};
+
+class ImageFillDrawTest : public DrawTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFillDrawTest, AFilledImageShowsItsShare) {
+  Canvas* canvas = PixelCanvas();
+  Image* img = PixelImage("Fill", canvas->transform(), {0, 0, 64, 64}, kRed);
+  img->SetType(Image::Type::Filled);
+  img->SetFillMethod(GetParam().method);
+  img->SetFillOrigin(GetParam().origin);
+  img->SetFillAmount(GetParam().amount);
+  gpu::Image frame = Frame();
+  for (auto [x, y] : GetParam().red) EXPECT_TRUE(PixelIs(frame, x, y, kRed));
+  for (auto [x, y] : GetParam().black) EXPECT_TRUE(PixelIs(frame, x, y, kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ImageFillDrawTest,
+    ::testing::Values(FillCase{"HalfFromTheLeft", Image::FillMethod::Horizontal, Image::Left, 0.5f,
+                               {{5, 32}, {30, 60}}, {{34, 32}, {60, 5}}},
+                      FillCase{"QuarterFromTheTop", Image::FillMethod::Vertical, Image::Top, 0.25f,
+                               {{32, 60}, {5, 50}}, {{32, 46}, {32, 5}}},
+                      // A clockwise quarter turn from the top: the top-right quadrant.
+                      FillCase{"RadialQuarter", Image::FillMethod::Radial360, Image::Radial360Top, 0.25f,
+                               {{48, 48}, {34, 60}, {60, 34}}, {{16, 48}, {48, 16}, {16, 16}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine::uitest

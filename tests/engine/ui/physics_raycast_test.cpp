@@ -3,8 +3,11 @@
 #include "UiTestKit.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 
 namespace engine::uitest {
 namespace {
@@ -81,6 +84,29 @@ TEST_F(PhysicsRaycastTest, MeshHitsComeLastThroughTheHook) {
   tw.Step();
   input.Tap(ScreenOf({0, 0, 0}));
   EXPECT_EQ(log, (std::vector<std::string>{"Mesh at 7", "Ball at 0"}));
+}
+
+class TexturePicker : public Component, public IPointerDownHandler {
+ public:
+  Vec2 uv{-1, -1};
+  void OnPointerDown(PointerEventData& e) override { uv = e.pointerCurrentRaycast.textureCoord; }
+};
+
+TEST_F(PhysicsRaycastTest, AMeshUnderThePointerGetsTheTextureCoordinateHit) {
+  camera->gameObject().AddComponent<PhysicsRaycaster>();
+  GameObject* toy = GameObject::Create("Toy");
+  toy->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>(Mesh::Quad({-2, -2, 4, 4}));
+  toy->AddComponent<MeshRenderer>();
+  auto* picker = toy->AddComponent<TexturePicker>();
+  MakeBox("Ball", {-1, -1, 0}, 0);  // 2D colliders come first where both are hit
+  tw.Step();
+  input.Tap(ScreenOf({1, 1, 0}));
+  EXPECT_NEAR(picker->uv.x, 0.75f, 0.01f);
+  EXPECT_NEAR(picker->uv.y, 0.75f, 0.01f);
+  picker->uv = {-1, -1};
+  input.Tap(ScreenOf({-1, -1, 0}));
+  EXPECT_EQ(picker->uv, Vec2(-1, -1));
+  EXPECT_EQ(log, (std::vector<std::string>{"Ball at -1"}));
 }
 
 }  // namespace

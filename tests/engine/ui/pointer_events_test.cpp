@@ -1,5 +1,7 @@
 // Taps, slides and drags through the event system: who gets clicked, who blocks, and the
 // order in which handlers hear about it.
+#include <SDL.h>
+
 #include <functional>
 
 #include "UiTestKit.h"
@@ -221,6 +223,65 @@ TEST_F(UiTest, DoubleTapCountsClicks) {
   input.Tap(Screen({0, 0}));
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
 }
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(UiTest, AHoveringMouseHighlightsAndLeaves) {
+  Input::SetScreenSize(1080, 1920);
+  Canvas* canvas = MakeCanvas();
+  std::vector<std::string> log;
+  Button* button = MakeButton("Button", canvas->transform(), {0, 0}, {300, 300}, nullptr);
+  button->gameObject().AddComponent<EventRecorder>()->log = &log;
+  tw.Step(2);
+  auto hover = [&](Vec2 screen) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int>(screen.x);
+    e.motion.y = static_cast<int>(1920 - screen.y);  // windows count rows from the top
+    Input::HandleSdlEvent(e);
+    tw.Step();
+  };
+  hover(Screen({10, 10}));
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
+  hover(Screen({20, 10}));
+  hover(Screen({400, 10}));
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Button", "exit Button"}));
+  tw.StepSeconds(0.2f);
+  EXPECT_EQ(button->targetGraphic()->tintColor(), button->colors.normalColor);
+}
+
+struct NestedCase {
+  bool overrideSorting;
+  const char* topmost;
+};
+
+class NestedCanvasTest : public UiTest, public ::testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedCanvasTest, AnOverridingNestedCanvasSortsOnItsOwn) {
+  Canvas* root = MakeCanvas();
+  RectTransform* holder = MakeRect("Popup", root->transform(), {}, {600, 600});
+  Canvas* nested = holder->gameObject().AddComponent<Canvas>();
+  nested->SetOverrideSorting(GetParam().overrideSorting);
+  nested->SetSortingOrder(10);
+  holder->gameObject().AddComponent<GraphicRaycaster>();
+  MakeImage("Inner", *holder, {}, {400, 400});
+  MakeImage("Later", root->transform(), {}, {400, 400});  // a later sibling of the popup
+  tw.Step();
+  PointerEventData probe;
+  probe.position = Screen({});
+  std::vector<RaycastResult> hits;
+  eventSystem->RaycastAll(probe, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits.front().gameObject->name(), GetParam().topmost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorting, NestedCanvasTest,
+                         ::testing::Values(NestedCase{false, "Later"}, NestedCase{true, "Inner"}));
 
 }  // namespace
 }  // namespace engine::uitest

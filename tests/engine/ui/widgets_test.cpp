@@ -208,3 +208,19 @@ TEST_F(SliderTest, GrabbingTheHandleKeepsItUnderTheFinger) {
 
 }  // namespace
 }  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(ScrollTest, AWheelScrollsTheContent) {
+  eventSystem->QueueScroll(Screen({}), {0, -100});  // wheels count down as positive
+  tw.Step();
+  EXPECT_FLOAT_EQ(y(), 100);
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  eventSystem->QueueScroll(Screen({}), {0, -5000});
+  tw.Step();
+  EXPECT_FLOAT_EQ(y(), 1200);  // the bottom of the content at the bottom of the view
+}
+
+}  // namespace
+}  // namespace engine::uitest

@@ -1,0 +1,27 @@
+#include "app/moreapps/MoreAppsHooks.h"
+
+namespace VedeZerEdodoz {
+
+MoreAppsHooks::Action& MoreAppsHooks::PlayButtonClick() {
+  static Action hook;
+  return hook;
+}
+
+std::function<void(MoreAppsHooks::Action)>& MoreAppsHooks::ParentalGate() {
+  static std::function<void(Action)> hook;
+  return hook;
+}
+
+void MoreAppsHooks::Click() {
+  if (auto& click = PlayButtonClick()) click();
+}
+
+void MoreAppsHooks::ThroughParentalGate(Action open) {
+  if (!open) return;
+  if (auto& gate = ParentalGate())
+    gate(std::move(open));
+  else
+    open();
+}
+
+}  // namespace VedeZerEdodoz

@@ -1,0 +1,12 @@
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+void LayoutElement::SetDirty() {
+  if (auto* rt = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+}  // namespace engine
