@@ -1,5 +1,6 @@
 #include "app/plugin/scenes/SceneHandler.h"
 
+#include "app/ads/AdsHandler.h"
 #include "app/plugin/Log.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
@@ -28,7 +29,7 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   Log::Print("Scene Loaded.");
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
-    if (showInterstitial) showInterstitial();
+    if (auto* ads = Scripts::AdsHandler::Instance()) ads->ShowInterstitialAd();
     isShowAd = false;
   }
   if (autoReveal) {

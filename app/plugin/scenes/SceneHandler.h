@@ -38,9 +38,6 @@ class SceneHandler : public engine::Component {
   void SetIsShowAd(bool val) { isShowAd = val; }
   bool GetIsShowAd() const { return isShowAd; }
 
-  // Asks the ads coordinator for an interstitial; set by the ads module when it exists.
-  static inline std::function<void()> showInterstitial;
-
  private:
   engine::Routine Cover(int sceneNo, bool autoReveal);
   engine::Routine Uncover(std::shared_ptr<SceneEvent> ev);

@@ -1,5 +1,7 @@
 #include "content/templates/plugin/PluginObject.h"
 
+#include "app/ads/AdsHandler.h"
+#include "app/ads/AdsSettings.h"
 #include "app/plugin/AppSettings.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/TouchBlockHandler.h"
@@ -73,6 +75,10 @@ GameObject* BuildPluginObject(Transform* parent) {
   auto* blocker = ui::Image(canvas->transform(), "TouchBlocker", {}, {}, "", {0, 0, 0, 0});
   static_cast<RectTransform&>(blocker->transform()).Stretch();
   touchBlock->touchBlockPanel = &blocker->gameObject();
+
+  // The ads coordinator lives on its own persistent object, with the build's settings.
+  auto* ads = GameObject::Create("AdsHandler", parent)->AddComponent<Scripts::AdsHandler>();
+  ads->Apply(Scripts::AdsSettings::Shipped());
 
   GameObject* curtain = BuildCurtain(plugin->transform());
   scenes->transitionObj = curtain;

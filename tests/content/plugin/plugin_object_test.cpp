@@ -51,7 +51,6 @@ struct PluginObject : ::testing::Test {
   }
   void TearDown() override {
     ParentalGateHandler::currentYear = nullptr;
-    SceneHandler::showInterstitial = nullptr;
     platform::Services::Reset();
     PlayerPrefs::Reopen();
     fs::remove_all(data);
@@ -102,8 +101,6 @@ TEST_F(PluginObject, ShowLogOffSilencesThePluginsLines) {
 }
 
 TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
-  int interstitials = 0;
-  SceneHandler::showInterstitial = [&] { ++interstitials; };
   facade->SetIsShowAd(true);
   facade->SwitchSceneAndWait(GameScene::GameScreen);
   EXPECT_TRUE(facade->IsTouchBlockEnabled());
@@ -111,7 +108,7 @@ TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
   EXPECT_NE(GameObject::Find("GameThing"), nullptr);
   EXPECT_TRUE(tw.log().Contains("Plugin Manager: Scene Loaded."));
   EXPECT_TRUE(facade->IsTouchBlockEnabled());  // still covered: nobody asked for a reveal
-  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(tw.log().Count("Show intestiatial ads "), 1);
 
   EXPECT_TRUE(SceneTransitionEventHandler::IsLoadAnimationComplete);
   bool started = false, ended = false;
@@ -123,9 +120,9 @@ TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
   EXPECT_TRUE(started && ended);
   EXPECT_NEAR(endAt - startAt, 0.65, 0.02);
 
-  facade->SwitchScene(GameScene::SelectionScreen);  // the ad flag was used up
+  facade->SwitchScene(GameScene::SelectionScreen);
   tw.StepSeconds(3);
-  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(tw.log().Count("Show intestiatial ads "), 1);  // the ad flag was used up
   EXPECT_FALSE(facade->IsTouchBlockEnabled());
 }
 
