@@ -1,5 +1,7 @@
 #include "content/demo/DemoScene.h"
 
+#include "content/demo/DemoInterface.h"
+
 #include <cmath>
 
 #include "engine/assets/AssetCatalog.h"
@@ -160,6 +162,7 @@ void BuildDemoScene(Scene&) {
       ->SetLoops(-1)
       ->SetEase(Ease::Linear);
   tween::Scale(star->transform(), 1.25f, 0.8f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine);
+  BuildDemoInterface();
   Log::Info("Engine demo scene ready");
 }
 

@@ -7,7 +7,9 @@
 namespace wendrix {
 
 const char* Usage() {
-  return "usage: wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR]\n";
+  return "usage: wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR]"
+         " [--scene N]\n"
+         "  --scene 99 opens the engine demo\n";
 }
 
 namespace {
@@ -67,6 +69,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         std::fprintf(stderr, "wendrix: --size takes WxH, e.g. 1080x1920\n");
         return std::nullopt;
       }
+    } else if (a == "--scene") {
+      const char* v = value("--scene");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      long n = std::strtol(v, &end, 10);
+      if (*end != '\0' || n < 0 || n > 1000) {
+        std::fprintf(stderr, "wendrix: --scene takes a build index\n");
+        return std::nullopt;
+      }
+      o.scene = static_cast<int>(n);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the executable:
-//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR]
+//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--scene N]
 #include <optional>
 #include <string>
 
@@ -13,6 +13,7 @@ struct Options {
   std::string dataDir;
   std::string assetDir;
   int width = 0, height = 0;  // 0: the mode's default
+  int scene = 0;              // build index of the first scene (99: the engine demo)
   bool help = false;
 };
 

@@ -75,7 +75,7 @@ Runtime::Runtime(const Options& o) {
   engine::RegisterRenderAssetLoaders(catalog, *_device);
   catalog.LoadManifest(assets);
   content::RegisterContent(w);
-  engine::SceneManager::LoadSceneAsync(0);
+  engine::SceneManager::LoadSceneAsync(o.scene);
   _ok = true;
 }
 
