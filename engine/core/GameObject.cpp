@@ -16,6 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
   _components.push_back(std::move(c));
+  ForgetLookups();
   World::Current().OnComponentAttached(raw);
 }
 

@@ -3,6 +3,7 @@
 // The world owns game objects; this class owns its components.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,18 +47,33 @@ class GameObject : public Object {
     Attach(std::move(c));
     return raw;
   }
+  // Lookups by type are cached per object (misses too), because the event system and
+  // the layout ask every element for the same few types every frame; the cache is
+  // dropped whenever a component is added or removed.
   template <typename T>
   T* GetComponent() const {
+    const std::type_info* want = &typeid(T);
+    for (const auto& e : _single)
+      if (e.type == want) return static_cast<T*>(e.found);
+    T* found = nullptr;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+        found = t;
+        break;
+      }
+    _single.push_back({want, static_cast<void*>(found)});
+    return found;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
-    std::vector<T*> out;
+    const std::type_info* want = &typeid(T);
+    for (const auto& e : _plural)
+      if (e.type == want) return CastAll<T>(e.found);
+    std::vector<void*> found;  // already T*, so reading back needs no cast
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
-    return out;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) found.push_back(t);
+    _plural.push_back({want, found});
+    return CastAll<T>(found);
   }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -83,6 +99,28 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   std::size_t _worldIndex = 0;  // slot in the world's object list, for O(1) removal
+
+  template <typename T>
+  static std::vector<T*> CastAll(const std::vector<void*>& found) {
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (void* c : found) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  void ForgetLookups() const {
+    _single.clear();
+    _plural.clear();
+  }
+  struct SingleLookup {
+    const std::type_info* type;
+    void* found;  // a T* for that type
+  };
+  struct PluralLookup {
+    const std::type_info* type;
+    std::vector<void*> found;
+  };
+  mutable std::vector<SingleLookup> _single;
+  mutable std::vector<PluralLookup> _plural;
 };
 
 template <typename T>

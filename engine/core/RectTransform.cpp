@@ -3,12 +3,12 @@
 namespace engine {
 
 Vec2 RectTransform::ParentSize() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = Of(parent());
   return p ? p->size() : Vec2{};
 }
 
 Vec2 RectTransform::AnchorReference() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = Of(parent());
   if (!p) return {};
   Rect pr = p->rect();
   float ax = Lerp(_anchorMin.x, _anchorMax.x, _pivot.x);
@@ -71,7 +71,7 @@ void RectTransform::Refresh() {
   Vec3 lp = localPosition();
   Transform::SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, lp.z});
   for (Transform* c : children())
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Refresh();
+    if (auto* rc = Of(c)) rc->Refresh();
 }
 
 }  // namespace engine

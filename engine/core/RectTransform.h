@@ -12,6 +12,12 @@ class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  RectTransform() { _isRect = true; }
+  static const RectTransform* Of(const Transform* t) {
+    return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+  }
+  static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
+
   Vec2 anchorMin() const { return _anchorMin; }
   Vec2 anchorMax() const { return _anchorMax; }
   Vec2 pivot() const { return _pivot; }

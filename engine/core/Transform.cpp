@@ -8,15 +8,37 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vec3 p) { _localPosition = p; }
+void Transform::SetLocalPosition(Vec3 p) {
+  _localPosition = p;
+  MarkDirty();
+}
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+void Transform::MarkDirty() {
+  if (_worldDirty) return;
+  _worldDirty = _inverseDirty = true;
+  for (Transform* c : _children) c->MarkDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+  if (_worldDirty) {
+    Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldDirty = false;
+  }
+  return _world;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  if (_inverseDirty || _worldDirty) {
+    _worldInverse = localToWorldMatrix().Inverse();
+    _inverseDirty = false;
+  }
+  return _worldInverse;
 }
 
 Vec3 Transform::position() const {
-  return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
+  const Mat4& m = localToWorldMatrix();
+  return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -25,7 +47,7 @@ void Transform::SetPosition(Vec3 p) {
 
 Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
-void Transform::SetRotation(Quat q) { _localRotation = _parent ? _parent->rotation().Inverse() * q : q; }
+void Transform::SetRotation(Quat q) { SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q); }
 
 Vec3 Transform::lossyScale() const {
   return _parent ? Vec3::Scale(_parent->lossyScale(), _localScale) : _localScale;
@@ -40,7 +62,7 @@ void Transform::Rotate(Vec3 eulerDeg, bool worldSpace) {
   if (worldSpace)
     SetRotation(q * rotation());
   else
-    _localRotation = _localRotation * q;
+    SetLocalRotation(_localRotation * q);
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -87,6 +109,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (_parent) std::erase(_parent->_children, this);
   _parent = newParent;
   if (newParent) newParent->_children.push_back(this);
+  _worldDirty = false;  // force the walk below to reach every descendant
+  MarkDirty();
   // The subtree joins the parent's scene (or stays where it was when made a root).
   if (newParent) {
     Scene* s = newParent->gameObject().scene();
@@ -101,7 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(wr);
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
     auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
-    _localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+    SetLocalScale({safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)});
   }
   OnParentChanged();
   if (auto* w = World::CurrentOrNull()) w->OnParentChanged(&gameObject());

@@ -17,11 +17,17 @@ class Transform : public Component {
   Vec3 localPosition() const { return _localPosition; }
   virtual void SetLocalPosition(Vec3 p);
   Quat localRotation() const { return _localRotation; }
-  void SetLocalRotation(Quat q) { _localRotation = q; }
+  void SetLocalRotation(Quat q) {
+    _localRotation = q;
+    MarkDirty();
+  }
   Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 deg) { _localRotation = Quat::Euler(deg); }
+  void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
   Vec3 localScale() const { return _localScale; }
-  void SetLocalScale(Vec3 s) { _localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    _localScale = s;
+    MarkDirty();
+  }
 
   // World space.
   Vec3 position() const;
@@ -31,8 +37,8 @@ class Transform : public Component {
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
   Vec3 lossyScale() const;
-  Mat4 localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  const Mat4& localToWorldMatrix() const;
+  const Mat4& worldToLocalMatrix() const;
 
   Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
   Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
@@ -65,6 +71,10 @@ class Transform : public Component {
 
   std::string TypeName() const override { return "Transform"; }
 
+  // Interface elements carry a RectTransform; asking is a flag test, not a cast, because
+  // layout and ray casts ask for every element's parent many times a frame.
+  bool isRect() const { return _isRect; }
+
  protected:
   bool WantsUpdates() const override { return false; }
   // Rect transforms recompute their placement when the parent changes.
@@ -78,6 +88,16 @@ class Transform : public Component {
   Vec3 _localScale{1, 1, 1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+
+ protected:
+  bool _isRect = false;
+  // The world matrices are kept until this transform or an ancestor changes; a dirty
+  // transform's descendants are always dirty too, so marking can stop early.
+  void MarkDirty();
+
+ private:
+  mutable Mat4 _world, _worldInverse;
+  mutable bool _worldDirty = true, _inverseDirty = true;
 };
 
 }  // namespace engine

@@ -217,6 +217,7 @@ void World::TearDownComponent(Component* c, bool removeFromObject) {
   if (c->_destroyed) return;
   Disable(c);
   c->_destroyed = true;
+  c->_gameObject->ForgetLookups();
   if (c->_awoken) Call(c, &Component::OnDestroy);
   c->MarkDead();
   if (c->_slot >= 0) {

@@ -47,7 +47,7 @@ Canvas& Canvas::drawingCanvas() {
   return *c;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 Camera* Canvas::eventCamera() const {
   if (!isRootCanvas()) {

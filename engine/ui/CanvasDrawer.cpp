@@ -144,7 +144,7 @@ void Visit(Transform& t, float alpha, DrawState& st, bool canvasRoot) {
   std::optional<gpu::IntRect> outerScissor = st.scissor;
   bool clipped = false;
   auto* rectMask = go.GetComponent<RectMask2D>();
-  auto* rt = dynamic_cast<RectTransform*>(&t);
+  auto* rt = RectTransform::Of(&t);
   if (rectMask && rectMask->enabled() && rt) {
     gpu::IntRect box = PixelBox(*rt, st);
     SetScissor(st, outerScissor ? gpu::IntRect::Intersect(*outerScissor, box) : box);

@@ -11,7 +11,7 @@
 namespace engine {
 
 void ContentSizeFitter::Fit(int axis) {
-  auto* rt = dynamic_cast<RectTransform*>(&transform());
+  auto* rt = RectTransform::Of(&transform());
   if (!rt || _fit[axis] == FitMode::Unconstrained) return;
   float size = _fit[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
                                               : LayoutUtility::GetPreferredSize(*rt, axis);
@@ -22,7 +22,7 @@ void ContentSizeFitter::Fit(int axis) {
 
 std::uint64_t ContentSizeFitter::LayoutSignature() const {
   ui::SignatureHasher h;
-  if (auto* rt = dynamic_cast<const RectTransform*>(&transform())) {
+  if (auto* rt = RectTransform::Of(&transform())) {
     ui::AddRect(h, *rt);
     ui::AddChildren(h, *rt);
   }
@@ -30,7 +30,7 @@ std::uint64_t ContentSizeFitter::LayoutSignature() const {
 }
 
 void ContentSizeFitter::SetDirty() {
-  if (auto* rt = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+  if (auto* rt = RectTransform::Of(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void ContentSizeFitter::OnEnable() {

@@ -8,14 +8,14 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(&transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   _rectChildren.clear();
   RectTransform* self = rectTransform();
   if (!self) return;
   for (Transform* child : self->children()) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    auto* rect = RectTransform::Of(child);
     if (!rect || !rect->gameObject().activeInHierarchy()) continue;
     bool ignored = false;
     for (const auto& c : rect->gameObject().components()) {

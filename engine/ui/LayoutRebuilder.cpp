@@ -63,7 +63,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     return;
   }
   RectTransform* top = &rect;
-  while (auto* p = dynamic_cast<RectTransform*>(top->parent())) top = p;
+  while (auto* p = RectTransform::Of(top->parent())) top = p;
   ui::UISystem::Current().MarkLooseRoot(*top);
 }
 

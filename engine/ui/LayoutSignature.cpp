@@ -24,7 +24,7 @@ void AddChildren(SignatureHasher& h, const RectTransform& rect) {
   for (Transform* child : rect.children()) {
     h.Add(static_cast<const void*>(child));
     h.Add(static_cast<std::uint64_t>(child->gameObject().activeSelf()));
-    if (auto* rc = dynamic_cast<const RectTransform*>(child)) AddRect(h, *rc);
+    if (auto* rc = RectTransform::Of(child)) AddRect(h, *rc);
   }
 }
 

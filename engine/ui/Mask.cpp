@@ -14,7 +14,7 @@ Graphic* Mask::graphic() const {
 }
 
 bool Mask::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const {
-  auto* rt = dynamic_cast<const RectTransform*>(&transform());
+  auto* rt = RectTransform::Of(&transform());
   return !rt || ui::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }
 

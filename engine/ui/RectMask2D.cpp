@@ -6,7 +6,7 @@
 namespace engine {
 
 bool RectMask2D::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const {
-  auto* rt = dynamic_cast<const RectTransform*>(&transform());
+  auto* rt = RectTransform::Of(&transform());
   return !rt || ui::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }
 

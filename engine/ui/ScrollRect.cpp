@@ -47,7 +47,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = _viewport.Get()) return v;
-  return dynamic_cast<RectTransform*>(&transform());
+  return RectTransform::Of(&transform());
 }
 
 ScrollRect::Box ScrollRect::ContentBoundsInView() const {

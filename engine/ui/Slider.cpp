@@ -77,7 +77,7 @@ void Slider::Set(float v, bool sendCallback) {
 }
 
 RectTransform* Slider::ContainerOf(RectTransform* r) const {
-  return r ? dynamic_cast<RectTransform*>(r->parent()) : nullptr;
+  return r ? RectTransform::Of(r->parent()) : nullptr;
 }
 
 void Slider::UpdateVisuals() {

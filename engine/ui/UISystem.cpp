@@ -99,7 +99,7 @@ void UISystem::DetectLayoutChanges() {
     std::uint64_t s = w.controller->LayoutSignature();
     if (s == w.signature) continue;
     w.signature = s;
-    if (auto* rt = dynamic_cast<RectTransform*>(&w.owner->transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+    if (auto* rt = RectTransform::Of(&w.owner->transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
   }
 }
 
