@@ -64,16 +64,32 @@ class GameObject : public Object {
     _single.push_back({want, static_cast<void*>(found)});
     return found;
   }
+  // Calls fn for every component of type T, without building a list.
+  template <typename T, typename F>
+  void ForEachComponent(F&& fn) const {
+    // A copy, so fn may add or remove components; objects rarely hold more than eight.
+    const auto& found = PluralLookupFor<T>();
+    if (found.size() > 8) {
+      for (T* c : CastAll<T>(found)) fn(c);
+      return;
+    }
+    void* copy[8];
+    std::size_t n = found.size();
+    std::copy(found.begin(), found.end(), copy);
+    for (std::size_t i = 0; i < n; ++i) fn(static_cast<T*>(copy[i]));
+  }
   template <typename T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> GetComponents() const { return CastAll<T>(PluralLookupFor<T>()); }
+  template <typename T>
+  const std::vector<void*>& PluralLookupFor() const {
     const std::type_info* want = &typeid(T);
     for (const auto& e : _plural)
-      if (e.type == want) return CastAll<T>(e.found);
+      if (e.type == want) return e.found;
     std::vector<void*> found;  // already T*, so reading back needs no cast
     for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) found.push_back(t);
-    _plural.push_back({want, found});
-    return CastAll<T>(found);
+    _plural.push_back({want, std::move(found)});
+    return _plural.back().found;
   }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;

@@ -23,6 +23,7 @@ const Mat4& Transform::localToWorldMatrix() const {
   if (_worldDirty) {
     Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
     _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
     _worldDirty = false;
   }
   return _world;
@@ -45,7 +46,10 @@ void Transform::SetPosition(Vec3 p) {
   SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quat Transform::rotation() const {
+  localToWorldMatrix();  // brings the cached world rotation up to date
+  return _worldRotation;
+}
 
 void Transform::SetRotation(Quat q) { SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q); }
 

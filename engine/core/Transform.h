@@ -97,6 +97,7 @@ class Transform : public Component {
 
  private:
   mutable Mat4 _world, _worldInverse;
+  mutable Quat _worldRotation;
   mutable bool _worldDirty = true, _inverseDirty = true;
 };
 

@@ -23,8 +23,9 @@ void Collect(Transform& t, std::vector<Graphic*>& out, bool canvasRoot) {
       if (nested->overrideSorting()) return;
       if (auto* own = go.GetComponent<GraphicRaycaster>(); own && own->enabled()) return;
     }
-  for (Graphic* g : go.GetComponents<Graphic>())
+  go.ForEachComponent<Graphic>([&out](Graphic* g) {
     if (g->enabled()) out.push_back(g);
+  });
   for (Transform* child : t.children()) Collect(*child, out, false);
 }
 
