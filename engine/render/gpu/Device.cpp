@@ -155,8 +155,16 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
                           const Material& material, const Mat4& model, Topology topology) {
   auto it = shaders_.find(material.ShaderName());
   if (it == shaders_.end()) {
-    ErrorOnce("Shader not found: " + material.ShaderName() + " (its draws are skipped)");
-    Count([](DeviceStats& s) { ++s.skippedDraws; });
+    // Drawn in plain magenta, so a missing shader shows on screen instead of vanishing.
+    auto placeholder = shaders_.find("Unlit/Color");
+    ErrorOnce("Shader not found: " + material.ShaderName() + " (drawn in magenta instead)");
+    if (placeholder == shaders_.end() || material.ShaderName() == "Unlit/Color") {
+      Count([](DeviceStats& s) { ++s.skippedDraws; });
+      return;
+    }
+    Material magenta("Unlit/Color");
+    magenta.SetColor("_Color", Color{1, 0, 1, 1});
+    DrawVertices(vertices, indices, magenta, model, topology);
     return;
   }
   if (vertices.empty()) {

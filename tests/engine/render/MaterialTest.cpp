@@ -81,15 +81,19 @@ TEST_F(GpuMaterial, ABrokenShaderIsRefusedWithItsNameAndTheDriversMessage) {
   EXPECT_GT(log.Lines().back().size(), 60u);  // the driver's own explanation follows
 }
 
-TEST_F(GpuMaterial, DrawsWithAnUnknownShaderAreSkippedAndLoggedOnce) {
+TEST_F(GpuMaterial, DrawsWithAnUnknownShaderShowAsMagentaAndAreLoggedOnce) {
   LogCapture log;
   Material typo("Sprites/Defualt");
+  device().Clear(Color::Black());
   device().DrawFullscreen(typo);
   device().DrawFullscreen(typo);
-  EXPECT_EQ(device().Stats().drawCalls, 0);
-  EXPECT_EQ(device().Stats().skippedDraws, 2);
+  EXPECT_EQ(device().Stats().drawCalls, 2);
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("Shader not found: Sprites/Defualt"));
+  Pixel p = device().ReadPixels(target_.get()).At(0, 0);
+  EXPECT_EQ(p.r, 255);
+  EXPECT_EQ(p.g, 0);
+  EXPECT_EQ(p.b, 255);
 }
 
 TEST(GpuMaterialState, StampsFollowEditsAndCopies) {
