@@ -203,3 +203,67 @@ TEST_F(PluginObject, DialogButtonsAndLabels) {
   EXPECT_FALSE(dialog->negativeBtn->gameObject().activeSelf());
   EXPECT_TRUE(dialog->positiveBtn->gameObject().activeSelf());
 }
+
+#include "app/plugin/console/ConsoleOverlay.h"
+#include "app/plugin/panels/RateUsDialogHandler.h"
+
+TEST_F(PluginObject, VariedSoundsKeepTheirPitchAndAreSilentWhenSoundsAreOff) {
+  auto* audio = facade->audioHandler();
+  auto clip = AssetCatalog::Current().LoadNow<audio::AudioClip>("Pop.wav");
+  ASSERT_NE(clip, nullptr);
+  facade->PlaySoundWithVariation(clip);
+  float pitch = audio->soundsSource()->pitch();
+  EXPECT_GE(pitch, 0.65f);
+  EXPECT_LE(pitch, 1.35f);
+  facade->PlaySound(clip);  // an ordinary effect plays at the varied pitch
+  EXPECT_FLOAT_EQ(audio->soundsSource()->pitch(), pitch);
+
+  Handler<SettingsHandler>()->OnSoundsToggled(false);
+  EXPECT_FLOAT_EQ(audio->soundsSource()->volume(), 0);
+  facade->PlaySoundWithVariation(clip);
+  EXPECT_FLOAT_EQ(audio->soundsSource()->volume(), 0);  // silent, and left at 0
+  EXPECT_TRUE(tw.log().Contains("Sound Status : False"));
+}
+
+TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
+  auto* rate = Handler<RateUsDialogHandler>();
+  facade->OpenRateUsDialog();
+  tw.StepSeconds(0.6f);
+  rate->OnClick_GiveFeedback();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
+  ASSERT_FALSE(opener->Opened().empty());
+  EXPECT_EQ(opener->Opened().back().rfind("mailto:", 0), 0u);
+  tw.StepSeconds(0.6f);
+  facade->OpenRateUsDialog();
+  tw.StepSeconds(0.6f);
+  rate->OnClick_RateUs();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 1);
+  EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+TEST(DebugConsole, KeepsAtMost99LinesColouredByLevel) {
+  engine::testing::TestWorld tw;
+  auto* go = GameObject::Create("Console", nullptr, true);
+  auto* lines = go->AddComponent<ConsoleOverlay::AddNewLog>();
+  lines->contentTf = &go->transform();
+  lines->logTmpPrefab = [](Transform* parent) {
+    auto* line = GameObject::Create("Line", parent, true);
+    line->AddComponent<Text>();
+    return line;
+  };
+  engine::Log::Warning("careful");
+  engine::Log::Error("broken");
+  ASSERT_EQ(lines->logs().size(), 2u);
+  EXPECT_EQ(lines->logs()[0], "[Warning] :careful");
+  EXPECT_EQ(lines->logs()[1], "[Error] :broken\n");
+  EXPECT_EQ(lines->lines()[0]->GetComponent<Text>()->color(), (Color{1, 0.92156863f, 0.015686275f, 1}));
+  EXPECT_EQ(lines->lines()[1]->GetComponent<Text>()->color(), (Color{1, 0, 0, 1}));
+  for (int i = 3; i <= 100; ++i) engine::Log::Info("line " + std::to_string(i));
+  tw.Step();
+  EXPECT_EQ(lines->logs().size(), 99u);
+  EXPECT_EQ(lines->logs().front(), "[Error] :broken\n");  // the first one went
+  EXPECT_EQ(lines->logs().back(), "[Log] :line 100");
+  int alive = 0;
+  for (auto& l : lines->lines()) alive += l ? 1 : 0;
+  EXPECT_EQ(alive, 99);
+}
