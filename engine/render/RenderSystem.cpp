@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/platform/Services.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -94,7 +96,10 @@ gpu::Device* RenderSystem::CurrentDevice() {
 
 PixelSize RenderSystem::CurrentFrameSize() {
   RenderSystem* s = Current();
-  return s ? s->frameSize() : PixelSize{1080, 1920};
+  if (s && s->device()) return s->frameSize();
+  // Without a device (logic tests), the screen service says how big the screen is.
+  auto& screen = platform::Services::Display();
+  return {screen.Width(), screen.Height()};
 }
 
 void RenderSystem::SetDevice(std::shared_ptr<gpu::Device> device) {
@@ -111,7 +116,10 @@ void RenderSystem::SetDevice(std::shared_ptr<gpu::Device> device) {
 }
 
 PixelSize RenderSystem::frameSize() const {
-  if (!_device) return _fallbackSize;
+  if (!_device) {
+    auto& screen = platform::Services::Display();
+    return screen.Width() > 0 ? PixelSize{screen.Width(), screen.Height()} : _fallbackSize;
+  }
   return {_device->FrameWidth(), _device->FrameHeight()};
 }
 
