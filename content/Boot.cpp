@@ -1,14 +1,19 @@
 #include "content/Boot.h"
 
 #include "content/demo/DemoScene.h"
+#include "content/scenes/ShellScenes.h"
+#include "content/templates/GameTemplates.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/World.h"
 
 namespace content {
 
 void RegisterContent(engine::World& world) {
+  world.RegisterScene(scenes::kStartupSceneIndex, "StartUp", scenes::BuildStartupScene);
+  world.RegisterScene(scenes::kSelectionSceneIndex, "SelectionScreen", scenes::BuildSelectionScene);
+  world.RegisterScene(scenes::kGameSceneIndex, "GameScreen", scenes::BuildGameScreenScene);
   world.RegisterScene(demo::kDemoSceneIndex, "EngineDemo", demo::BuildDemoScene);
-  // Until the app's own start-up scene exists, the run command opens the demo.
-  world.RegisterScene(0, "EngineDemo", demo::BuildDemoScene);
+  templates::RegisterGameTemplates(world.GetSystem<engine::AssetCatalog>());
 }
 
 }  // namespace content

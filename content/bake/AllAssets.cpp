@@ -11,6 +11,8 @@ void RegisterAllAssets(AssetRegistry& registry) {
   content::art::RegisterInterfacePictures(registry);
   content::art::RegisterGameIcons(registry);
   content::art::RegisterEmojiPictures(registry);
+  content::art::RegisterPhonePictures(registry);
+  content::art::RegisterShellPictures(registry);
   content::sound::RegisterSounds(registry);
   RegisterDocuments(registry);
 }

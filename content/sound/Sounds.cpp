@@ -3,6 +3,7 @@
 #include "content/bake/AnimalList.h"
 #include "content/sound/Effects.h"
 #include "content/sound/Music.h"
+#include "content/sound/PhoneMusic.h"
 #include "content/sound/PhoneTones.h"
 #include "content/sound/SpokenLine.h"
 
@@ -26,6 +27,8 @@ void RegisterSounds(content::bake::AssetRegistry& r) {
   r.RegisterSound("Ringback.wav", audio, Ringback);
   r.RegisterSound("CallStart.wav", audio, CallStart);
   r.RegisterSound("CallEnd.wav", audio, CallEnd);
+  r.RegisterSound("AnimalCalling Music.wav", audio, PhoneCallingTune);
+  r.RegisterSound("DinoChat Music.wav", audio, DinoChatTune);
   for (int digit = 0; digit <= 9; ++digit)
     r.RegisterSound("DTMF_" + std::to_string(digit) + ".wav", audio, [digit] { return DialTone(digit); });
 

@@ -3,11 +3,13 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -80,6 +82,24 @@ engine::Toggle* Switch(Transform& parent, const std::string& name, Vec2 position
 
 engine::Image* Panel(Transform& parent, const std::string& name, Vec2 size, Vec2 position) {
   return Image(parent, name, position, size, "Panel.png", palette::Panel);
+}
+
+engine::RawImage* Backdrop(Transform& parent, const std::string& name, const std::string& texture) {
+  auto* rt = Stretch(parent, name);
+  rt->SetAsFirstSibling();
+  auto* raw = rt->gameObject().AddComponent<engine::RawImage>();
+  auto* w = World::CurrentOrNull();
+  auto tex = w ? w->GetSystem<AssetCatalog>().LoadNow<Texture2D>(texture) : nullptr;
+  if (!tex) Log::Warning("Texture " + texture + " is missing; the backdrop stays plain");
+  if (tex) raw->SetTexture(tex->texture());
+  raw->SetRaycastTarget(false);
+  return raw;
+}
+
+RectTransform* PinTo(RectTransform* rect, Vec2 anchorAndPivot) {
+  rect->SetAnchors(anchorAndPivot, anchorAndPivot);
+  rect->SetPivot(anchorAndPivot);
+  return rect;
 }
 
 engine::Canvas* CanvasRoot(Transform* parent, const std::string& name, int sortingOrder) {

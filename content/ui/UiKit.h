@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
+class RawImage;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -47,6 +48,11 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, engin
 engine::Toggle* Switch(engine::Transform& parent, const std::string& name, engine::Vec2 position);
 // A rounded white panel (9-sliced) of the given size.
 engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vec2 size, engine::Vec2 position = {});
+// A baked texture ("Textures" label) stretched over the whole of `parent`, drawn first.
+engine::RawImage* Backdrop(engine::Transform& parent, const std::string& name, const std::string& texture);
+// Anchors a rectangle to a point of its parent (0..1 each way) with the same pivot, so
+// positions read from that edge or corner.
+engine::RectTransform* PinTo(engine::RectTransform* rect, engine::Vec2 anchorAndPivot);
 // A canvas scaled from the reference resolution, with its ray caster.
 engine::Canvas* CanvasRoot(engine::Transform* parent, const std::string& name, int sortingOrder);
 

@@ -79,6 +79,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       o.scene = static_cast<int>(n);
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the executable:
-//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--scene N]
+//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--demo] [--scene N]
 #include <optional>
 #include <string>
 
@@ -14,6 +14,7 @@ struct Options {
   std::string assetDir;
   int width = 0, height = 0;  // 0: the mode's default
   int scene = 0;              // build index of the first scene (99: the engine demo)
+  bool demo = false;  // open the engine demo scene instead of the app
   bool help = false;
 };
 

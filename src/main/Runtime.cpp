@@ -6,6 +6,7 @@
 
 #include "app/plugin/AppSettings.h"
 #include "content/Boot.h"
+#include "content/demo/DemoScene.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"

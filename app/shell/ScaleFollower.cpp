@@ -1,0 +1,5 @@
+#include "app/shell/ScaleFollower.h"
+
+void ScaleFollower::LateUpdate() {
+  if (leader) transform().SetLocalScale(leader->localScale());
+}

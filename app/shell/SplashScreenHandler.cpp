@@ -1,0 +1,52 @@
+#include "app/shell/SplashScreenHandler.h"
+
+#include "app/plugin/PluginManager.h"
+#include "app/util/addressables/AddressablesHelper.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/video/VideoPlayer.h"
+
+using VedeZerEdodoz::PluginManager;
+
+void SplashScreenHandler::Start() {
+  Kavu::AddressablesHelper::AddressablesHelper::Init({{"GamePrefabs", "GameObject"},
+                                                      {"Sprites", "Sprite"},
+                                                      {"SpriteAtlas", "SpriteAtlas"},
+                                                      {"Json", "TextAsset"},
+                                                      {"Audios", "AudioClip"}});
+  engine::VideoPlayer* player = mainCamera ? mainCamera->GetComponent<engine::VideoPlayer>() : nullptr;
+  if (!player) {
+    engine::Log::Warning("Splash: no video player on the main camera; going on without the film");
+    return;
+  }
+  player->playOnAwake = false;
+  player->url = engine::platform::Services::Folders().StreamingAssetsPath().string() + kSplashFile;
+  player->isLooping = false;
+  engine::Ref<SplashScreenHandler> self = this;
+  player->loopPointReached.Add([self](engine::VideoPlayer& vp) {
+    if (self) self->EndReached(vp);
+  });
+  // A film that cannot be played must not keep the child on the splash.
+  player->errorReceived.Add([self](engine::VideoPlayer& vp, const std::string& message) {
+    engine::Log::Warning("Splash film: " + message);
+    if (self) self->EndReached(vp);
+  });
+  player->Play();
+}
+
+void SplashScreenHandler::EndReached(engine::VideoPlayer&) {
+  if (_ended) return;
+  _ended = true;
+  if (auto* facade = PluginManager::Instance()) {
+    facade->LoadAsset<engine::audio::AudioClip>(MainBg).OnCompleted([](const engine::AssetHandle& h) {
+      auto clip = h.Result<engine::audio::AudioClip>();
+      if (!clip) return;
+      if (auto* f = PluginManager::Instance()) f->ChangeBgMusic(clip);
+    });
+  }
+  engine::SceneManager::LoadSceneAsync(kSelectionSceneIndex);
+}
