@@ -18,7 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The home screen's toy phone: a candy-coloured body with a neon rim that glows, a dark
 // glassy screen, a speaker slot and a round home button.
 void DrawPhoneBody(cairo_t* cr, int w, int h) {
-  const double m = 44;
+  const double m = 66;  // room for the whole glow inside the picture
   const Box body{m, m, w - 2 * m, h - 2 * m};
   const double radius = 120;
   auto bodyPath = [&](cairo_t* c) { RoundedRectPath(c, body, radius); };

@@ -50,7 +50,11 @@ std::shared_ptr<const AnimatorController> CurtainController() {
   c->AddExitTransition("Closing", "Covered");
   c->AddExitTransition("Opening", "Open");
   c->AddAnyStateTransition(AnimatorTransition{"Closing"}.When("SceneEntry"));
-  c->AddAnyStateTransition(AnimatorTransition{"Opening"}.When("SceneExit"));
+  // Opening starts from covered; a reveal asked for while the curtain is already open (or
+  // a second reveal while it opens, which is waiting when it gets there) is used up in
+  // place, so the curtain never slides twice.
+  c->AddTransition("Covered", "Opening", "SceneExit");
+  c->AddTransition("Open", "Open", "SceneExit");
   return c;
 }
 }  // namespace
