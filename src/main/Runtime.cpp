@@ -76,7 +76,7 @@ Runtime::Runtime(const Options& o) {
   engine::RegisterRenderAssetLoaders(catalog, *_device);
   catalog.LoadManifest(assets);
   content::RegisterContent(w);
-  engine::SceneManager::LoadSceneAsync(o.scene);
+  engine::SceneManager::LoadSceneAsync(o.demo ? content::demo::kDemoSceneIndex : o.scene);
   _ok = true;
 }
 
