@@ -55,6 +55,9 @@ Runtime::Runtime(const Options& o) {
   dev.resizable = !o.headless;
   dev.vsync = !o.headless;
   dev.fallbackToNull = true;
+  // WENDRIX_GPU=null measures the app's own CPU work without the software rasteriser.
+  if (const char* gpu = std::getenv("WENDRIX_GPU"); gpu && std::string(gpu) == "null")
+    dev.backend = engine::gpu::Backend::Null;
   _device = engine::gpu::CreateDevice(dev);
   if (!_device) {
     engine::Log::Error("No graphics device could be created; giving up");

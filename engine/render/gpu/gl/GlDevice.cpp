@@ -180,16 +180,26 @@ void GlDevice::SubmitDraw(const DrawCommand& command) {
   SetUniforms(program, command);
   gl.BindVertexArray(vertexArray_);
   gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size_bytes()),
-                command.vertices.data(), GL_STREAM_DRAW);
+  Upload(GL_ARRAY_BUFFER, command.vertices.data(), command.vertices.size_bytes(), vertexCapacity_);
   GLenum mode = command.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
   if (command.indices.empty()) {
     gl.DrawArrays(mode, 0, static_cast<GLsizei>(command.vertices.size()));
     return;
   }
-  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.indices.size_bytes()),
-                command.indices.data(), GL_STREAM_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, command.indices.data(), command.indices.size_bytes(), indexCapacity_);
   gl.DrawElements(mode, static_cast<GLsizei>(command.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+// The streaming buffers grow when a draw needs more room and are otherwise rewritten in
+// place: handing the driver fresh storage on every draw made llvmpipe hold on to every
+// old copy, and the app's memory grew by megabytes a second.
+void GlDevice::Upload(unsigned target, const void* data, std::size_t bytes, std::size_t& capacity) {
+  const GlApi& gl = shared_->gl;
+  if (bytes > capacity) {
+    capacity = std::max<std::size_t>(bytes, capacity * 2);
+    gl.BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  gl.BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 std::shared_ptr<Texture> GlDevice::FindTexture(const DrawCommand& command, const std::string& name) const {
@@ -309,6 +319,7 @@ Image GlDevice::SubmitReadPixels(const RenderTarget* target) {
 }
 
 void GlDevice::SubmitPresent() {
+  shared_->gl.Flush();
   context_->Swap();
   CheckErrors("a frame");
 }

@@ -57,6 +57,8 @@ class GlDevice final : public Device {
   GlStateCache cache_;
   std::vector<std::unique_ptr<GlProgram>> programs_;  // by shader slot
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // bytes the buffers can hold
+  void Upload(unsigned target, const void* data, std::size_t bytes, std::size_t& capacity);
 };
 
 }  // namespace engine::gpu::gl
