@@ -139,17 +139,17 @@ std::vector<float> SplashSound() {
 }  // namespace
 
 void RegisterSplashFilm(content::bake::AssetRegistry& r) {
-  content::bake::VideoSpec spec;
-  spec.settings.width = 540;
-  spec.settings.height = 960;
-  spec.settings.frameRate = kFrameRate;
-  spec.settings.withAudio = true;
-  spec.settings.audioSampleRate = kSoundRate;
-  spec.frameCount = kFrames;
-  spec.drawFrame = DrawSplashFrame;
-  spec.stereoSound = SplashSound;
+  content::bake::VideoSpec film;
+  film.settings.width = 540;
+  film.settings.height = 960;
+  film.settings.frameRate = kFrameRate;
+  film.settings.withAudio = true;
+  film.settings.audioSampleRate = kSoundRate;
+  film.frameCount = kFrames;
+  film.drawFrame = DrawSplashFrame;
+  film.stereoSound = SplashSound;
   r.RegisterVideo("/Bramlet Splash Screen Portrait.mp4", {"StreamingAssets"},
-                  "StreamingAssets/Bramlet Splash Screen Portrait.mp4", std::move(spec));
+                  "StreamingAssets/Bramlet Splash Screen Portrait.mp4", std::move(film));
 }
 
 }  // namespace content::art

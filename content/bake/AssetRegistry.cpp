@@ -96,17 +96,17 @@ bool AssetRegistry::RegisterText(const std::string& address, Labels labels, std:
 }
 
 bool AssetRegistry::RegisterVideo(const std::string& address, Labels labels, const std::string& path,
-                                  VideoSpec spec) {
+                                  VideoSpec film) {
   BakeEntry e;
   e.address = address;
   e.labels = std::move(labels);
   e.type = "VideoClip";
   e.path = path;
-  const auto& s = spec.settings;
+  const auto& s = film.settings;
   e.film = FilmFacts{s.width, s.height, static_cast<double>(s.frameRate),
-                     s.frameRate > 0 ? static_cast<double>(spec.frameCount) / s.frameRate : 0.0};
+                     s.frameRate > 0 ? static_cast<double>(film.frameCount) / s.frameRate : 0.0};
   e.cost = 1000;
-  auto shared = std::make_shared<const VideoSpec>(std::move(spec));
+  auto shared = std::make_shared<const VideoSpec>(std::move(film));
   e.write = [shared](const std::string& file, std::string& error) { return WriteFilm(*shared, file, error); };
   return Add(std::move(e));
 }

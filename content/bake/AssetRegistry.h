@@ -34,7 +34,7 @@ class AssetRegistry {
   // A document under "Json/" (or "Text/" when it is not JSON), typed "TextAsset".
   bool RegisterText(const std::string& address, Labels labels, std::string text);
   // An MP4 at `path` (relative to the asset folder), typed "VideoClip".
-  bool RegisterVideo(const std::string& address, Labels labels, const std::string& path, VideoSpec spec);
+  bool RegisterVideo(const std::string& address, Labels labels, const std::string& path, VideoSpec film);
 
   // Adds a ready-made entry. Refused, with a log line, when the address is taken, the
   // path leaves the asset folder or is already used, or the entry has no writer.

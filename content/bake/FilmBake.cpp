@@ -35,14 +35,14 @@ void CopyAsRgba(cairo_surface_t* surface, int width, int height, std::vector<std
 
 }  // namespace
 
-bool WriteFilm(const VideoSpec& spec, const std::string& file, std::string& error) {
-  const auto& s = spec.settings;
-  if (spec.frameCount <= 0 || !spec.drawFrame) {
+bool WriteFilm(const VideoSpec& film, const std::string& file, std::string& error) {
+  const auto& s = film.settings;
+  if (film.frameCount <= 0 || !film.drawFrame) {
     error = "the film has no pictures";
     return false;
   }
   std::vector<float> sound;
-  if (s.withAudio && spec.stereoSound) sound = spec.stereoSound();
+  if (s.withAudio && film.stereoSound) sound = film.stereoSound();
   content::video::VideoWriter writer;
   if (!writer.Open(file, s)) {
     error = "the video writer could not open the file";
@@ -53,12 +53,12 @@ bool WriteFilm(const VideoSpec& spec, const std::string& file, std::string& erro
   bool ok = true;
   // Sound goes in beside the picture it belongs to, so the muxer never holds much.
   std::size_t soundAt = 0;
-  for (int f = 0; f < spec.frameCount && ok; ++f) {
+  for (int f = 0; f < film.frameCount && ok; ++f) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    spec.drawFrame(cr, f, s.width, s.height);
+    film.drawFrame(cr, f, s.width, s.height);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     CopyAsRgba(surface, s.width, s.height, rgba);

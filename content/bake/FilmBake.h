@@ -6,6 +6,6 @@
 
 namespace content::bake {
 
-bool WriteFilm(const VideoSpec& spec, const std::string& file, std::string& error);
+bool WriteFilm(const VideoSpec& film, const std::string& file, std::string& error);
 
 }  // namespace content::bake

@@ -39,7 +39,7 @@ float WaveAt(Wave wave, double phase);
 double EnvelopeAt(const Adsr& env, double t, double length);
 double MidiToHz(double note);
 
-Samples Tone(const ToneSpec& spec, int rate = kSampleRate);
+Samples Tone(const ToneSpec& tone, int rate = kSampleRate);
 // A soft struck bell or music box: a few inharmonic partials, each fading on its own.
 Samples Bell(double frequency, double seconds, float volume, int rate = kSampleRate);
 // White noise from a seeded source, so the same seed always sounds the same.
