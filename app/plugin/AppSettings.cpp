@@ -1,5 +1,6 @@
 #include "app/plugin/AppSettings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -43,6 +44,8 @@ void AppSettings::Load(const std::string& assetDir) {
   text("moreAppsServer", s.moreAppsServer);
   if (auto it = doc.find("debugConsole"); it != doc.end() && it->is_boolean()) s.debugConsole = it->get<bool>();
   if (auto it = doc.find("ads"); it != doc.end() && it->is_object()) s.adsSettingsJson = it->dump();
+  // QA points a run at a local catalogue server without rebuilding the settings.
+  if (const char* server = std::getenv("WENDRIX_MOREAPPS_SERVER")) s.moreAppsServer = server;
 }
 
 }  // namespace VedeZerEdodoz

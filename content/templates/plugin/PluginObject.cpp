@@ -2,6 +2,7 @@
 
 #include "app/ads/AdsHandler.h"
 #include "app/ads/AdsSettings.h"
+#include "app/moreapps/MoreAppsHandler.h"
 #include "app/plugin/AppSettings.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/TouchBlockHandler.h"
@@ -75,6 +76,9 @@ GameObject* BuildPluginObject(Transform* parent) {
   auto* blocker = ui::Image(canvas->transform(), "TouchBlocker", {}, {}, "", {0, 0, 0, 0});
   static_cast<RectTransform&>(blocker->transform()).Stretch();
   touchBlock->touchBlockPanel = &blocker->gameObject();
+
+  // The cross-promotion catalogue is checked once per run, by the app frame.
+  plugin->AddComponent<MoreAppsHandler>();
 
   // The ads coordinator lives on its own persistent object, with the build's settings.
   auto* ads = GameObject::Create("AdsHandler", parent)->AddComponent<Scripts::AdsHandler>();

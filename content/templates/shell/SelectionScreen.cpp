@@ -17,6 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "app/moreapps/MoreAppsScrollHandler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SoftShadow.h"
 #include "engine/ui/Text.h"
@@ -153,6 +155,31 @@ RectTransform* BuildBottomPanel(Transform& root, SelectionScreenHandler& handler
   }
   return panel;
 }
+// The maker's other apps, a row of icons just above the dock. It stays hidden until the
+// cross-promotion catalogue is ready, so a build without a server never shows it.
+void BuildMoreAppsStrip(Transform& root) {
+  RectTransform* holder = BottomStrip(root, "MoreAppsStrip", 190);
+  holder->SetAnchoredPosition({0, kBottomHeight});
+  auto* strip = holder->gameObject().AddComponent<VedeZerEdodoz::MoreAppsScrollHandler>();
+  RectTransform* panel = ui::Stretch(*holder, "MoreAppsPanel");
+  Card(*panel, "Shelf", {60, 10}, {-60, -10}, {1, 1, 1, 0.8f});
+  RectTransform* content = ui::Stretch(*panel, "Content");
+  auto* row = content->gameObject().AddComponent<HorizontalLayoutGroup>();
+  row->SetSpacing(24);
+  row->SetChildAlignment(TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  strip->moreAppPanel = &panel->gameObject();
+  strip->contentTransform = content;
+  strip->moreAppPrefab.build = [](Transform* parent) {
+    engine::Image* icon = ui::Image(*parent, "MoreApp", {}, {150, 150}, "Panel.png");
+    icon->gameObject().AddComponent<engine::Button>()->SetTargetGraphic(icon);
+    return &icon->gameObject();
+  };
+  panel->gameObject().SetActive(false);
+}
 }  // namespace
 
 SelectionScreen BuildSelectionScreen(Camera& camera) {
@@ -167,6 +194,7 @@ SelectionScreen BuildSelectionScreen(Camera& camera) {
   RectTransform* view = BuildMiddle(root, *handler, content);
   RectTransform* top = BuildNotificationPanel(root, *handler);
   RectTransform* bottom = BuildBottomPanel(root, *handler);
+  BuildMoreAppsStrip(root);
   BuildIncomingCallPanel(root);
 
   auto* anim = canvas->gameObject().AddComponent<MarlowbySelectionScreenAnimController>();
