@@ -180,6 +180,16 @@ AssetHandle AssetCatalog::LoadAsync(const std::string& address) {
 
 LoadedAsset AssetCatalog::LoadNow(const AssetLocation& l, std::string& error) {
   if (auto it = _cache.find(l.address); it != _cache.end()) return it->second.asset;
+  // Everyone who asks for the same picture while someone still holds it shares one copy
+  // (one texture, not one per image that shows it).
+  if (auto it = _shared.find(l.address); it != _shared.end())
+    if (auto alive = it->second.value.lock()) return LoadedAsset{alive, it->second.type};
+  LoadedAsset loaded = LoadFresh(l, error);
+  if (loaded.value) _shared[l.address] = {loaded.value, loaded.type};
+  return loaded;
+}
+
+LoadedAsset AssetCatalog::LoadFresh(const AssetLocation& l, std::string& error) {
   auto loader = _loaders.find(l.type);
   if (loader == _loaders.end()) {
     error = "no loader for type '" + l.type + "' (" + l.address + ")";

@@ -80,6 +80,12 @@ class AssetCatalog : public System {
     int refs = 0;
   };
   void Complete(LoadOperation& op);
+  LoadedAsset LoadFresh(const AssetLocation& l, std::string& error);
+  struct Shared {
+    std::weak_ptr<void> value;
+    std::type_index type = typeid(void);
+  };
+  std::unordered_map<std::string, Shared> _shared;  // loaded assets still held by someone
   std::string RelativePath(const AssetLocation& l) const;
 
   std::string _assetDir;
