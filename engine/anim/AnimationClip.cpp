@@ -43,30 +43,29 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string function) {
   return *this;
 }
 
-AnimationClip& AnimationClip::AddLocalPositionKeys(const std::string& path, const std::vector<Vec3Key>& keys,
-                                                   CurveMode mode) {
+// One curve per axis of a vector key list, bound to the three given properties.
+AnimationClip& AnimationClip::AddVec3Keys(const std::string& path, const std::vector<Vec3Key>& keys, CurveMode mode,
+                                          AnimProperty px, AnimProperty py, AnimProperty pz) {
   AnimationCurve x = Empty(mode), y = Empty(mode), z = Empty(mode);
   for (auto& k : keys) {
     x.AddKey(k.time, k.value.x);
     y.AddKey(k.time, k.value.y);
     z.AddKey(k.time, k.value.z);
   }
-  AddCurve(path, AnimProperty::LocalPositionX, std::move(x));
-  AddCurve(path, AnimProperty::LocalPositionY, std::move(y));
-  return AddCurve(path, AnimProperty::LocalPositionZ, std::move(z));
+  AddCurve(path, px, std::move(x));
+  AddCurve(path, py, std::move(y));
+  return AddCurve(path, pz, std::move(z));
+}
+
+AnimationClip& AnimationClip::AddLocalPositionKeys(const std::string& path, const std::vector<Vec3Key>& keys,
+                                                   CurveMode mode) {
+  return AddVec3Keys(path, keys, mode, AnimProperty::LocalPositionX, AnimProperty::LocalPositionY,
+                     AnimProperty::LocalPositionZ);
 }
 
 AnimationClip& AnimationClip::AddLocalScaleKeys(const std::string& path, const std::vector<Vec3Key>& keys,
                                                 CurveMode mode) {
-  AnimationCurve x = Empty(mode), y = Empty(mode), z = Empty(mode);
-  for (auto& k : keys) {
-    x.AddKey(k.time, k.value.x);
-    y.AddKey(k.time, k.value.y);
-    z.AddKey(k.time, k.value.z);
-  }
-  AddCurve(path, AnimProperty::LocalScaleX, std::move(x));
-  AddCurve(path, AnimProperty::LocalScaleY, std::move(y));
-  return AddCurve(path, AnimProperty::LocalScaleZ, std::move(z));
+  return AddVec3Keys(path, keys, mode, AnimProperty::LocalScaleX, AnimProperty::LocalScaleY, AnimProperty::LocalScaleZ);
 }
 
 AnimationClip& AnimationClip::AddAnchoredPositionKeys(const std::string& path,

@@ -67,6 +67,8 @@ class AnimationClip {
   const std::vector<AnimationEvent>& events() const { return _events; }
 
  private:
+  AnimationClip& AddVec3Keys(const std::string& path, const std::vector<Vec3Key>& keys, CurveMode mode,
+                             AnimProperty px, AnimProperty py, AnimProperty pz);
   void Stretch(float time) { _length = time > _length ? time : _length; }
   std::string _name;
   float _length = 0;
