@@ -211,17 +211,10 @@ void DrawDim(cairo_t* cr, int w, int h) {
 
 // A soft dusk sky with floating glow dots, behind the home screen's phone.
 void DrawHomeBackground(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  FillVertical3(cr, 0, h, Hex(0x3B2A8C), Hex(0x7B4FD6), Hex(0xF38BC8));
-  cairo_new_path(cr);
-  struct Dot {
-    double x, y, r;
-    std::uint32_t color;
-  };
-  const Dot dots[] = {{0.15, 0.12, 0.22, 0x7DF3FF}, {0.85, 0.25, 0.30, 0xFF9CE6},
-                      {0.25, 0.55, 0.18, 0xFFF3A0}, {0.80, 0.70, 0.24, 0x9CFFC8},
-                      {0.40, 0.90, 0.28, 0xFFD1A6}, {0.60, 0.40, 0.15, 0xB8A6FF}};
-  for (const Dot& d : dots) SoftGlow(cr, d.x * w, d.y * h, d.r * w, Hex(d.color, 0.45f));
+  const GlowSpot dots[] = {{0.15, 0.12, 0.22, 0x7DF3FF}, {0.85, 0.25, 0.30, 0xFF9CE6},
+                           {0.25, 0.55, 0.18, 0xFFF3A0}, {0.80, 0.70, 0.24, 0x9CFFC8},
+                           {0.40, 0.90, 0.28, 0xFFD1A6}, {0.60, 0.40, 0.15, 0xB8A6FF}};
+  GlowingSky(cr, w, h, Hex(0x3B2A8C), Hex(0x7B4FD6), Hex(0xF38BC8), dots, 0.45f);
 }
 
 }  // namespace

@@ -57,4 +57,12 @@ void SoftGlow(cairo_t* cr, double cx, double cy, double radius, engine::Color co
   cairo_pattern_destroy(p);
 }
 
+void GlowingSky(cairo_t* cr, int w, int h, engine::Color top, engine::Color middle, engine::Color bottom,
+                std::span<const GlowSpot> spots, float alpha) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  FillVertical3(cr, 0, h, top, middle, bottom);
+  cairo_new_path(cr);
+  for (const GlowSpot& g : spots) SoftGlow(cr, g.x * w, g.y * h, g.r * w, Hex(g.color, alpha));
+}
+
 }  // namespace content::art

@@ -3,6 +3,9 @@
 // the current path and keep it, so an outline can follow.
 #include <cairo.h>
 
+#include <cstdint>
+#include <span>
+
 #include "content/art/Palette.h"
 
 namespace content::art {
@@ -20,5 +23,14 @@ void Outline(cairo_t* cr, double width, engine::Color color);
 // Paints a soft round glow whose alpha falls off like a gaussian: full colour at the
 // centre, nearly nothing at `radius`. Leaves the current path empty.
 void SoftGlow(cairo_t* cr, double cx, double cy, double radius, engine::Color color);
+
+// A wallpaper: a three-stop vertical gradient with soft glows at fractions of the size
+// (x, y of the picture; r of its width), each in its colour at `alpha`.
+struct GlowSpot {
+  double x, y, r;
+  std::uint32_t color;
+};
+void GlowingSky(cairo_t* cr, int w, int h, engine::Color top, engine::Color middle, engine::Color bottom,
+                std::span<const GlowSpot> spots, float alpha);
 
 }  // namespace content::art

@@ -82,17 +82,10 @@ void DrawCallerHalo(cairo_t* cr, int w, int h) {
 // The selection screen's wallpaper: a bright morning sky with soft bubbles and a few
 // twinkles, lighter than the home screen's dusk so the two layers read apart.
 void DrawSelectionBackground(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  FillVertical3(cr, 0, h, Hex(0x7FD4FF), Hex(0xB9C8FF), Hex(0xFFC9EC));
-  cairo_new_path(cr);
-  struct Bubble {
-    double x, y, r;
-    std::uint32_t color;
-  };
-  const Bubble bubbles[] = {{0.12, 0.18, 0.26, 0xFFFFFF}, {0.88, 0.32, 0.30, 0xFFF3A0},
-                            {0.20, 0.62, 0.22, 0x9CFFE0}, {0.78, 0.78, 0.28, 0xFFFFFF},
-                            {0.50, 0.45, 0.34, 0xE6DCFF}, {0.35, 0.92, 0.20, 0xFFE0B8}};
-  for (const Bubble& b : bubbles) SoftGlow(cr, b.x * w, b.y * h, b.r * w, Hex(b.color, 0.5f));
+  const GlowSpot bubbles[] = {{0.12, 0.18, 0.26, 0xFFFFFF}, {0.88, 0.32, 0.30, 0xFFF3A0},
+                               {0.20, 0.62, 0.22, 0x9CFFE0}, {0.78, 0.78, 0.28, 0xFFFFFF},
+                               {0.50, 0.45, 0.34, 0xE6DCFF}, {0.35, 0.92, 0.20, 0xFFE0B8}};
+  GlowingSky(cr, w, h, Hex(0x7FD4FF), Hex(0xB9C8FF), Hex(0xFFC9EC), bubbles, 0.5f);
   const double twinkles[][2] = {{0.08, 0.40}, {0.92, 0.12}, {0.66, 0.56},
                                 {0.28, 0.80}, {0.86, 0.90}, {0.44, 0.10}};
   for (const auto& t : twinkles) {
