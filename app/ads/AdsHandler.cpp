@@ -1,5 +1,7 @@
 #include "app/ads/AdsHandler.h"
 
+#include "app/plugin/scenes/SceneHandler.h"
+
 #include "app/ads/BannerAdViewer.h"
 #include "app/ads/InterstitialAdViewer.h"
 #include "app/ads/PrivacyOptionsButton.h"
@@ -82,9 +84,14 @@ void AdsHandler::Start() {
     interstitial->StartLoadingAd();
   }
   _ready = true;
+  // The scene switch announces a wanted interstitial after its load; pacing decides.
+  _interstitialListener = VedeZerEdodoz::SceneHandler::OnInterstitialWanted().Add([self] {
+    if (self) self->ShowInterstitialAd();
+  });
 }
 
 void AdsHandler::OnDestroy() {
+  if (_interstitialListener) VedeZerEdodoz::SceneHandler::OnInterstitialWanted().Remove(_interstitialListener);
   if (InstanceRef().Get() == this) {
     InstanceRef().Reset();
     InitializedFlag() = false;

@@ -78,6 +78,7 @@ class AdsHandler : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  std::uint64_t _interstitialListener = 0;  // on SceneHandler::OnInterstitialWanted
   void OnConsentInfoUpdated(const std::optional<engine::platform::ads::AdError>& error);
   void OnConsentFormDismissed(const std::optional<engine::platform::ads::AdError>& error);
   void InitializeMobileAds();

@@ -1,7 +1,7 @@
 #include "app/ads/RewardedAdViewer.h"
 
 #include "app/ads/AdsHandler.h"
-#include "app/ads/InvariantNumber.h"
+#include "app/util/pure/InvariantNumber.h"
 #include "app/ads/RetryDelay.h"
 #include "engine/core/Log.h"
 

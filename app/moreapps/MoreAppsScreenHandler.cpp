@@ -1,6 +1,6 @@
 #include "app/moreapps/MoreAppsScreenHandler.h"
 
-#include "app/ads/InvariantNumber.h"
+#include "app/util/pure/InvariantNumber.h"
 #include "engine/core/Log.h"
 
 namespace VedeZerEdodoz {

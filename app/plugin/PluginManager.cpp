@@ -1,6 +1,5 @@
 #include "app/plugin/PluginManager.h"
 
-#include "app/moreapps/MoreAppsHooks.h"
 #include "app/plugin/AppSettings.h"
 #include "app/plugin/Log.h"
 #include "app/plugin/TouchBlockHandler.h"
@@ -44,13 +43,6 @@ void PluginManager::Awake() {
     auto* f = Instance();
     return f && f->showLog;
   });
-  // The cross-promotion links click and pass the gate through the facade.
-  MoreAppsHooks::PlayButtonClick() = [] {
-    if (auto* f = Instance()) f->PlaySound(CommonSound::ButtonClick);
-  };
-  MoreAppsHooks::ParentalGate() = [](std::function<void()> open) {
-    if (auto* f = Instance()) f->ShowParentalGate(std::move(open));
-  };
   Log::Print(
       "App configuration\nBackground thread priority: HIGH\nTarget frame rate: MAX\nMultitouch enabled: "
       "FALSE\nSleep mode: NEVER SLEEP");

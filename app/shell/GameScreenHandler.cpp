@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -24,11 +23,6 @@ using VedeZerEdodoz::PluginManager;
 engine::Ref<GameScreenHandler>& GameScreenHandler::InstanceRef() {
   static engine::Ref<GameScreenHandler> ref;
   return ref;
-}
-
-engine::Event<>& GameScreenHandler::OnSceneReveal() {
-  static engine::Event<> event;
-  return event;
 }
 
 std::string GameScreenHandler::PlayTimeBucket(double seconds) {
@@ -45,6 +39,7 @@ std::string GameScreenHandler::WithoutSpaces(std::string text) {
 
 void GameScreenHandler::Awake() {
   InstanceRef() = this;
+  GameFrame::Install(this);
   SelectionScreenHandler::LoadingFromGameScreen = true;
   if (auto* facade = PluginManager::Instance()) facade->PauseBgMusic();
 }
@@ -61,10 +56,7 @@ engine::Routine GameScreenHandler::LoadGame() {
 
   MeasureScreen();
   if (auto* facade = PluginManager::Instance()) {
-    facade->RevealScene()->OnEnd = [] {
-      OnSceneReveal().Invoke();
-      IsGameSceneRevealed = true;
-    };
+    facade->RevealScene()->OnEnd = [] { GameFrame::NotifyRevealed(); };
   }
   std::string name = WithoutSpaces(CategoryManager::SelectedCategory);
   engine::platform::Services::Stats().LogEvent("games_clicked", {{"game_name", name}});
@@ -92,7 +84,7 @@ void GameScreenHandler::MeasureScreen() {
 void GameScreenHandler::OnBackButtonClick() {
   StopAllRoutines();
   engine::tween::KillAll(false);
-  IsGameSceneRevealed = false;
+  GameFrame::NotifyLeaving();
   if (auto* facade = PluginManager::Instance()) {
     facade->PlaySound(CommonSound::ButtonClick);
     facade->SwitchSceneAndWait(GameScene::SelectionScreen);
@@ -146,14 +138,18 @@ void GameScreenHandler::SetBgColor(engine::Color bgColor) {
   if (cam) cam->backgroundColor = bgColor;
 }
 
-void GameScreenHandler::EnableMultiTouch() { engine::Input::SetMultiTouchEnabled(true); }
+void GameScreenHandler::EnableMultiTouch() { GameFrame::EnableMultiTouch(); }
+
+void GameScreenHandler::SetBackButtonVisible(bool visible) {
+  if (backButton) backButton->SetActive(visible);
+}
 
 void GameScreenHandler::ShowBackButton() {
-  if (auto* self = Instance(); self && self->backButton) self->backButton->SetActive(true);
+  if (auto* self = Instance()) self->SetBackButtonVisible(true);
 }
 
 void GameScreenHandler::HideBackButton() {
-  if (auto* self = Instance(); self && self->backButton) self->backButton->SetActive(false);
+  if (auto* self = Instance()) self->SetBackButtonVisible(false);
 }
 
 void GameScreenHandler::OnDestroy() {
@@ -161,4 +157,6 @@ void GameScreenHandler::OnDestroy() {
   if (auto* facade = PluginManager::Instance()) facade->PlayBgMusic();
   if (_operationHandle.IsValid()) _operationHandle.Release();
   if (InstanceRef().Get() == this) InstanceRef().Reset();
+  GameFrame::Uninstall(this);
+  GameFrame::EndMultiTouch();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/games/common/GameFrame.h"
+#include "app/games/common/GameFrameHost.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Component.h"
@@ -18,17 +20,17 @@ class Camera;
 class Image;
 }  // namespace engine
 
-class GameScreenHandler : public engine::Component {
+class GameScreenHandler : public engine::Component, public GameFrameHost {
  public:
   static constexpr int kVictoryStars = 20;
   static constexpr float kStarZ = -2;
 
   static GameScreenHandler* Instance() { return InstanceRef().Get(); }
   // True from the end of the reveal until the back button is pressed.
-  static inline bool IsGameSceneRevealed = false;
+  static bool IsGameSceneRevealed() { return GameFrame::IsRevealed(); }
   // Raised once when the reveal of a game screen ends; subscribers remove themselves
   // when they are disabled (the event outlives every scene).
-  static engine::Event<>& OnSceneReveal();
+  static engine::Event<>& OnSceneReveal() { return GameFrame::OnReveal(); }
 
   engine::ObjectTemplate starPrefab;  // one celebration star
   engine::Ref<engine::Image> _upperPanelImage;
@@ -42,10 +44,14 @@ class GameScreenHandler : public engine::Component {
   static void VictoryAnim();
   static void SpawnStar(engine::Vec3 starPos);
   static void SpawnStar(float x, float y, float z) { SpawnStar(engine::Vec3{x, y, z}); }
-  void ChangeUpperPanelImage(std::shared_ptr<engine::Sprite> uSprite);
-  void SetUpperPanelColor(engine::Color upperPanelColor);
-  float GetUpperPanelImageHeight() const;
-  void SetBgColor(engine::Color bgColor);
+  void ChangeUpperPanelImage(std::shared_ptr<engine::Sprite> uSprite) override;
+  void SetUpperPanelColor(engine::Color upperPanelColor) override;
+  float GetUpperPanelImageHeight() const override;
+  void SetBgColor(engine::Color bgColor) override;
+  void SetBackButtonVisible(bool visible) override;
+  void PlayVictory() override { VictoryAnim(); }
+  void PlaceStar(engine::Vec3 position) override { SpawnStar(position); }
+  // On for this game only: the frame turns it off again when the game screen ends.
   void EnableMultiTouch();
   static void ShowBackButton();
   static void HideBackButton();

@@ -1,7 +1,7 @@
 #include "content/art/EmojiFont.h"
 #include "content/art/Paint.h"
 #include "content/art/Pictures.h"
-#include "content/bake/AnimalList.h"
+#include "content/data/AnimalList.h"
 
 namespace content::art {
 namespace {
@@ -18,8 +18,8 @@ content::bake::DrawPicture EmojiWithHalo(char32_t codepoint) {
 
 void RegisterEmojiPictures(content::bake::AssetRegistry& r) {
   const content::bake::Labels sprites = {"Sprites"};
-  for (const auto& animal : content::bake::Animals())
-    r.RegisterPicture(content::bake::AnimalFaceAddress(animal), sprites, {256, 256},
+  for (const auto& animal : content::data::Animals())
+    r.RegisterPicture(content::data::AnimalFaceAddress(animal), sprites, {256, 256},
                       EmojiWithHalo(animal.emoji));
 
   r.RegisterPicture("Emoji_Apple.png", sprites, {256, 256}, EmojiWithHalo(U'\U0001F34E'));

@@ -5,12 +5,11 @@
 #include "content/art/Paint.h"
 #include "content/art/Pictures.h"
 #include "content/art/Shapes.h"
-#include "content/bake/GameList.h"
+#include "content/data/AllGames.h"
 
 namespace content::art {
 namespace {
 
-using content::bake::GameTile;
 using engine::Color;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -98,7 +97,7 @@ void DrawFidgetSpinner(cairo_t* cr, const Box& tile) {
   bearing(cx, cy, lobe * 0.7);
 }
 
-void DrawGameIcon(cairo_t* cr, int w, int h, const GameTile& tile) {
+void DrawGameIcon(cairo_t* cr, int w, int h, const content::data::GameInfo& tile) {
   Box box = DrawTile(cr, w, h, Hex(tile.light), Hex(tile.deep));
   std::string name = tile.name;
   if (tile.emoji != 0) {
@@ -114,8 +113,8 @@ void DrawGameIcon(cairo_t* cr, int w, int h, const GameTile& tile) {
 }  // namespace
 
 void RegisterGameIcons(content::bake::AssetRegistry& r) {
-  for (const GameTile& tile : content::bake::GameTiles())
-    r.RegisterPicture(content::bake::GameIconAddress(tile), {"Sprites"}, {256, 256},
+  for (const content::data::GameInfo& tile : content::data::AllGames())
+    r.RegisterPicture(content::data::IconAddress(tile), {"Sprites"}, {256, 256},
                       [tile](cairo_t* c, int w, int h) { DrawGameIcon(c, w, h, tile); });
 }
 

@@ -13,8 +13,6 @@ void RegisterGameIcons(content::bake::AssetRegistry& registry);
 void RegisterEmojiPictures(content::bake::AssetRegistry& registry);
 // The incoming call's handsets and halo, and the sibling apps' icons of the selection screen.
 void RegisterShellPictures(content::bake::AssetRegistry& registry);
-// The phone games' keys, digits, call screens, chat bubbles and chat emojis.
-void RegisterPhonePictures(content::bake::AssetRegistry& registry);
 // "StreamingAssets/Bramlet Splash Screen Portrait.mp4".
 void RegisterSplashFilm(content::bake::AssetRegistry& registry);
 

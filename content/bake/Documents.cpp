@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/bake/GameList.h"
+#include "content/data/AllGames.h"
 
 namespace content::bake {
 
@@ -15,11 +15,13 @@ std::string CategoryDocument(const std::vector<std::string>& gameNames) {
 }
 
 void RegisterDocuments(AssetRegistry& r) {
-  std::vector<std::string> all;
-  for (const GameTile& tile : GameTiles()) all.emplace_back(tile.name);
+  std::vector<std::string> all, dock;
+  for (const auto& game : data::AllGames()) {
+    all.emplace_back(game.name);
+    if (game.dock) dock.emplace_back(game.name);
+  }
   r.RegisterText("Category.json", {"Json"}, CategoryDocument(all));
-  r.RegisterText("Category_Bottom.json", {"Json"},
-                 CategoryDocument({"AnimalCalling", "Painting", "Balloons", "Fireworks", "Instruments"}));
+  r.RegisterText("Category_Bottom.json", {"Json"}, CategoryDocument(dock));
   r.RegisterText("AppSettings.json", {}, AppSettingsDocument());
 }
 

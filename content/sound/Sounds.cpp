@@ -1,9 +1,8 @@
 #include "content/sound/Sounds.h"
 
-#include "content/bake/AnimalList.h"
+#include "content/data/AnimalList.h"
 #include "content/sound/Effects.h"
 #include "content/sound/Music.h"
-#include "content/sound/PhoneMusic.h"
 #include "content/sound/PhoneTones.h"
 #include "content/sound/SpokenLine.h"
 
@@ -27,19 +26,15 @@ void RegisterSounds(content::bake::AssetRegistry& r) {
   r.RegisterSound("Ringback.wav", audio, Ringback);
   r.RegisterSound("CallStart.wav", audio, CallStart);
   r.RegisterSound("CallEnd.wav", audio, CallEnd);
-  r.RegisterSound("AnimalCalling Music.wav", audio, PhoneCallingTune);
-  r.RegisterSound("DinoChat Music.wav", audio, DinoChatTune);
-  for (int digit = 0; digit <= 9; ++digit)
-    r.RegisterSound("DTMF_" + std::to_string(digit) + ".wav", audio, [digit] { return DialTone(digit); });
 
-  for (const auto& animal : content::bake::Animals()) {
+  for (const auto& animal : content::data::Animals()) {
     SpokenLine line;
     line.text = animal.line;
     line.espeak.voice = animal.voice;
     line.espeak.pitch = animal.pitch;
     line.espeak.speed = animal.speed;
     line.cartoon.pitchHz = animal.cartoonPitch;
-    r.RegisterSound(content::bake::AnimalVoiceAddress(animal), audio, [line] { return Speak(line); });
+    r.RegisterSound(content::data::AnimalVoiceAddress(animal), audio, [line] { return Speak(line); });
   }
 }
 

@@ -11,10 +11,10 @@
 
 #include "ContentTestSupport.h"
 #include "content/bake/AllAssets.h"
-#include "content/bake/AnimalList.h"
+#include "content/data/AnimalList.h"
 #include "content/bake/Baker.h"
 #include "content/bake/FileBytes.h"
-#include "content/bake/GameList.h"
+#include "content/data/AllGames.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/WavFile.h"
 #include "engine/video/VideoDecoder.h"
@@ -99,13 +99,13 @@ TEST_F(BakedAssets, ManifestDescribesEveryRegisteredAsset) {
     wanted.push_back({a, "Sprites", "Sprite"});
   for (int d = 0; d <= 9; ++d)
     wanted.push_back({"DTMF_" + std::to_string(d) + ".wav", "Audios", "AudioClip"});
-  for (const auto& tile : content::bake::GameTiles())
-    wanted.push_back({content::bake::GameIconAddress(tile), "Sprites", "Sprite"});
-  for (const auto& animal : content::bake::Animals()) {
-    wanted.push_back({content::bake::AnimalFaceAddress(animal), "Sprites", "Sprite"});
-    wanted.push_back({content::bake::AnimalVoiceAddress(animal), "Audios", "AudioClip"});
+  for (const auto& tile : content::data::AllGames())
+    wanted.push_back({content::data::IconAddress(tile), "Sprites", "Sprite"});
+  for (const auto& animal : content::data::Animals()) {
+    wanted.push_back({content::data::AnimalFaceAddress(animal), "Sprites", "Sprite"});
+    wanted.push_back({content::data::AnimalVoiceAddress(animal), "Audios", "AudioClip"});
   }
-  EXPECT_GE(content::bake::Animals().size(), 8u);
+  EXPECT_GE(content::data::Animals().size(), 8u);
   for (const auto& w : wanted) {
     const json* e = Entry(w.address);
     ASSERT_NE(e, nullptr) << w.address;
@@ -118,7 +118,7 @@ TEST_F(BakedAssets, ManifestDescribesEveryRegisteredAsset) {
 
   std::ifstream in(*dir_ / (*Entry("Category.json"))["path"].get<std::string>());
   json doc = json::parse(in);
-  const auto& tiles = content::bake::GameTiles();
+  const auto& tiles = content::data::AllGames();
   ASSERT_EQ(doc["categoryButtons"].size(), tiles.size());
   for (std::size_t i = 0; i < tiles.size(); ++i)
     EXPECT_EQ(doc["categoryButtons"][i]["categoryName"], tiles[i].name);

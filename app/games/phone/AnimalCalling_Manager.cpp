@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/games/phone/ContactListPrefabsScript.h"
-#include "app/games/phone/PhoneGameFrame.h"
+#include "app/games/common/GameFrame.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "app/plugin/audio/WaitForAudioSource.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
@@ -76,20 +76,20 @@ void AnimalCalling_Manager::Awake() {
   PlaceY(content.Get(), kHiddenY);
   PlaceY(content_receivedCall.Get(), kHiddenY);
   PlaceY(content_Holder_ContactList.Get(), kHiddenY);
-  _currentRecieveCallTimer = defaultRecieveCallTimer;
+  _currentRecieveCallTimer = firstRecieveCallTimer;
   auto* handset = dynamic_cast<RectTransform*>(endCallRecieverTransform.Get());
   _endCallRecieverOriginalXPos = handset ? handset->anchoredPosition().x : -1;
 }
 
 void AnimalCalling_Manager::Start() {
   _scrollViewChangingValue = scrollviewValue;
-  PhoneGameFrame::RenderThroughMainCamera(_gameCanvas.Get());
-  PhoneGameFrame::ChangeUpperPanelImage(_notificationPanelBackground);
+  GameFrame::RenderThroughMainCamera(_gameCanvas.Get());
+  GameFrame::ChangeUpperPanelImage(_notificationPanelBackground);
   for (engine::Canvas* panel :
        {_callScreenCanvas.Get(), _recieveCallScreenCanvas.Get(), _contactScreenCanvas.Get()})
     if (panel) {
       // The panels share the game canvas's camera so they sort above it on their layer.
-      PhoneGameFrame::RenderThroughMainCamera(panel);
+      GameFrame::RenderThroughMainCamera(panel);
       panel->SetSortingLayerName("Foreground");
     }
 }
@@ -151,7 +151,7 @@ void AnimalCalling_Manager::ConnectContactCall(int faceIndex) {
 void AnimalCalling_Manager::StartCall(const SpritePtr& face) {
   StopCountdown();
   if (SoundManager* sm = SoundManager::Instance()) sm->PauseBgMusic();
-  PhoneGameFrame::HideBackButton();
+  GameFrame::HideBackButton();
   PlayEffect(callStartSound);
   if (animalFace && face) animalFace->SetSprite(face);
   Slide(_contentSlide, content.Get(), false, kShownY);
@@ -204,7 +204,7 @@ void AnimalCalling_Manager::EndCall() {
   PlayEffect(callEndSound);
   Slide(_contentSlide, content.Get(), false, kHiddenY);
   if (SoundManager* sm = SoundManager::Instance()) sm->ResumeBgMusic();
-  if (!_isContactListOpen) PhoneGameFrame::ShowBackButton();
+  if (!_isContactListOpen) GameFrame::ShowBackButton();
   ResetDialled();
   RearmCountdown();
   Log::Info("Method End : EndCall");
@@ -215,7 +215,7 @@ void AnimalCalling_Manager::EndCall() {
 void AnimalCalling_Manager::OnClick_OpenContactList() {
   PlayEffect(buttonSound);
   _isContactListOpen = true;
-  PhoneGameFrame::HideBackButton();
+  GameFrame::HideBackButton();
   RearmCountdown();
   Slide(_contactsSlide, content_Holder_ContactList.Get(), false, kShownY);
   InstantiateContacts();
@@ -226,7 +226,7 @@ void AnimalCalling_Manager::OnClick_OpenContactList() {
 void AnimalCalling_Manager::OnClick_CloseContactList() {
   PlayEffect(buttonSound);
   _isContactListOpen = false;
-  PhoneGameFrame::ShowBackButton();
+  GameFrame::ShowBackButton();
   RearmCountdown();
   Slide(_contactsSlide, content_Holder_ContactList.Get(), false, kHiddenY);
   excludedNumbers.clear();
@@ -300,7 +300,7 @@ void AnimalCalling_Manager::ReceiveCallMethod() {
   Log::Info("Get Call from Princess");
   StopCountdown();
   if (SoundManager* sm = SoundManager::Instance()) sm->PauseBgMusic();
-  PhoneGameFrame::HideBackButton();
+  GameFrame::HideBackButton();
   if (const SpritePtr* face = Pick(animalFaces); face && animalFace_receivedCall)
     animalFace_receivedCall->SetSprite(*face);
   Slide(_receivedSlide, content_receivedCall.Get(), false, kShownY);
@@ -365,7 +365,7 @@ void AnimalCalling_Manager::OnClick_End_ReceivedCall() {
         this, [this] { LatePlayBGMusic(); }, 0.75f);
   else
     LatePlayBGMusic();
-  if (!_isContactListOpen) PhoneGameFrame::ShowBackButton();
+  if (!_isContactListOpen) GameFrame::ShowBackButton();
   RearmCountdown();
   StopRoutine(getCallCoroutine);
   Log::Info("Method End : OnClick_End_ReceivedCall");

@@ -28,6 +28,9 @@ class AnimalCalling_Manager : public engine::Component {
 
   // Seconds without activity before the phone rings by itself.
   static constexpr float defaultRecieveCallTimer = 30;
+  // Seconds until the first incoming call; the template of the list's "IncomingCall" tile
+  // makes it ring almost at once. Later calls wait defaultRecieveCallTimer.
+  float firstRecieveCallTimer = defaultRecieveCallTimer;
   static constexpr int contactCount = 5;
   // Right inset of the dialled strip with nothing dialled; each digit takes 30 off it,
   // up to the seventh.

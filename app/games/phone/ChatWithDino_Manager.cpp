@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/games/phone/PhoneGameFrame.h"
+#include "app/games/common/GameFrame.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "app/util/extensions/BehaviourExtensions.h"
 #include "engine/core/GameObject.h"
@@ -45,22 +45,22 @@ void ChatWithDino_Manager::Awake() {
 
 void ChatWithDino_Manager::OnEnable() {
   engine::Ref<ChatWithDino_Manager> self = this;
-  _revealListener = PhoneGameFrame::AddRevealListener([self] {
+  _revealListener = GameFrame::AddRevealListener([self] {
     if (self) self->OnSceneRevealed();
   });
   _listening = true;
 }
 
 void ChatWithDino_Manager::OnDisable() {
-  if (_listening) PhoneGameFrame::RemoveRevealListener(_revealListener);
+  if (_listening) GameFrame::RemoveRevealListener(_revealListener);
   _listening = false;
 }
 
 void ChatWithDino_Manager::Start() { StartRoutine(Begin()); }
 
 engine::Routine ChatWithDino_Manager::Begin() {
-  PhoneGameFrame::ChangeUpperPanelImage(_notificationPanelBackground);
-  PhoneGameFrame::RenderThroughMainCamera(_gameCanvas.Get());
+  GameFrame::ChangeUpperPanelImage(_notificationPanelBackground);
+  GameFrame::RenderThroughMainCamera(_gameCanvas.Get());
   co_await engine::WaitUntil([] { return SoundManager::Instance() != nullptr; });
   StartReply(0);
   engine::RectTransform* strip = chatContentParent.Get();

@@ -1,6 +1,5 @@
 #include "app/plugin/scenes/SceneHandler.h"
 
-#include "app/ads/AdsHandler.h"
 #include "app/plugin/Log.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
@@ -9,6 +8,11 @@
 #include "engine/core/World.h"
 
 namespace VedeZerEdodoz {
+
+engine::Event<>& SceneHandler::OnInterstitialWanted() {
+  static engine::Event<> event;
+  return event;
+}
 
 void SceneHandler::SetTrigger(const char* trigger) {
   if (transitionAnimator) transitionAnimator->SetTrigger(trigger);
@@ -29,7 +33,7 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   Log::Print("Scene Loaded.");
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
-    if (auto* ads = Scripts::AdsHandler::Instance()) ads->ShowInterstitialAd();
+    OnInterstitialWanted().Invoke();
     isShowAd = false;
   }
   if (autoReveal) {

@@ -7,6 +7,7 @@
 
 #include "app/plugin/scenes/GameScene.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class SceneHandler : public engine::Component {
   engine::Ref<engine::GameObject> transitionObj;
   engine::Ref<engine::Animator> transitionAnimator;
   bool isShowAd = false;
+  // Raised after a scene load that asked for an interstitial (SetIsShowAd(true)); the ads
+  // coordinator listens, so the scene switch never has to know who shows ads.
+  static engine::Event<>& OnInterstitialWanted();
 
   void SwitchScene(int sceneNo);
   void SwitchSceneAndWait(int sceneNo);

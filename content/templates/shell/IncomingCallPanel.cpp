@@ -1,7 +1,7 @@
 #include "content/templates/shell/IncomingCallPanel.h"
 
 #include "app/shell/ReceivedCallingManager.h"
-#include "content/bake/AnimalList.h"
+#include "content/data/AnimalList.h"
 #include "content/templates/shell/ShellAssets.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -50,9 +50,9 @@ ReceivedCallingManager* BuildIncomingCallPanel(Transform& canvas) {
   call->callStartSound = Sound("CallStart.wav");
   call->callReceivedSound = Sound("Ringtone.wav");
   call->callEndSound = Sound("CallEnd.wav");
-  for (const auto& animal : content::bake::Animals()) {
-    call->animalSounds.push_back(Sound(content::bake::AnimalVoiceAddress(animal)));
-    call->animalFaces.push_back(Picture(content::bake::AnimalFaceAddress(animal)));
+  for (const auto& animal : content::data::Animals()) {
+    call->animalSounds.push_back(Sound(content::data::AnimalVoiceAddress(animal)));
+    call->animalFaces.push_back(Picture(content::data::AnimalFaceAddress(animal)));
   }
   call->content_receivedCall = rect;
   call->animalFace_receivedCall = face;

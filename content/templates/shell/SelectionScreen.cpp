@@ -7,7 +7,7 @@
 #include "app/shell/CurrentTimeScript.h"
 #include "app/shell/MarlowbySelectionScreenAnimController.h"
 #include "app/shell/SelectionScreenHandler.h"
-#include "content/bake/GameList.h"
+#include "content/data/AllGames.h"
 #include "content/templates/shell/IncomingCallPanel.h"
 #include "content/templates/shell/ShellAssets.h"
 #include "content/ui/UiKit.h"
@@ -44,7 +44,7 @@ std::vector<std::string> DocumentGames(const std::string& address, bool orEveryG
     for (const auto& entry : CategoryButtons::FromJson(doc->text).categoryButtons)
       names.push_back(entry.categoryName);
   if (names.empty() && orEveryGame)
-    for (const auto& tile : content::bake::GameTiles()) names.emplace_back(tile.name);
+    for (const auto& game : content::data::AllGames()) names.emplace_back(game.name);
   return names;
 }
 

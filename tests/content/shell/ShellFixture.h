@@ -53,7 +53,7 @@ struct ShellFixture : ::testing::Test {
     CategoryManager::SelectedCategory.clear();
     SelectionScreenHandler::LoadingFromGameScreen = false;
     SelectionScreenHandler::_rateUsCounter = 0;
-    GameScreenHandler::IsGameSceneRevealed = false;
+    GameFrame::ResetRunState();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(content::scenes::kStartupSceneIndex, "StartUp",
                            content::scenes::BuildStartupScene);

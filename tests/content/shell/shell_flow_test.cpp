@@ -101,7 +101,7 @@ TEST_F(ShellFixture, ChoosingAGameStoresItsNameAndPlacesItsTemplateInTheFrame) {
   EXPECT_FALSE(ReceivedCallingManager::instance()->doRecieveCall);
   EXPECT_TRUE(facade()->IsTouchBlockEnabled());  // no second choice while the curtain closes
 
-  ASSERT_TRUE(StepUntil([] { return GameScreenHandler::IsGameSceneRevealed; }, 5));
+  ASSERT_TRUE(StepUntil([] { return GameScreenHandler::IsGameSceneRevealed(); }, 5));
   GameObject* game = GameObject::Find("Tossip/StubGame");
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->transform().localPosition(), (Vec3{1, 2, 0}));
@@ -117,7 +117,7 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   // A two-word name: looked up with its space, reported without it.
   CategoryManager::SelectedCategory = "Animal Calling";
   facade()->SwitchSceneAndWait(GameScene::GameScreen);
-  ASSERT_TRUE(StepUntil([] { return GameScreenHandler::IsGameSceneRevealed; }, 5));
+  ASSERT_TRUE(StepUntil([] { return GameScreenHandler::IsGameSceneRevealed(); }, 5));
   EXPECT_TRUE(tw.log().Contains("No asset found: /Animal Calling.prefab"));
   EXPECT_EQ(GameObject::Find("Tossip")->transform().childCount(), 0);
   EXPECT_EQ(Param(LastEvent("games_clicked"), "game_name"), "AnimalCalling");
@@ -141,7 +141,7 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   tw.StepSeconds(40);
   tw.log().Clear();
   Press("GameFrame/BackButton");
-  EXPECT_FALSE(GameScreenHandler::IsGameSceneRevealed);
+  EXPECT_FALSE(GameScreenHandler::IsGameSceneRevealed());
   EXPECT_EQ(Param(LastEvent("game_length"), "sec_30_60"), "AnimalCalling");
   ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kSelectionSceneIndex); }, 3));
   ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("IsShowHomeScreen : False"); }, 3));

@@ -30,7 +30,7 @@ class AnimalCalling : public phonetest::PhoneGameTest {
   AnimalCalling_Manager* game = nullptr;
 
   void SetUp() override {
-    PhoneGameTest::SetUp();
+    GameTest::SetUp();
     for (int i = 0; i < 6; ++i) faces.push_back(Picture("face" + std::to_string(i)));
     for (int d = 0; d <= 9; ++d) digits.push_back(Picture("digit" + std::to_string(d)));
     tw.world().Instantiate([this](Transform* parent) { return Build(parent); }, nullptr);

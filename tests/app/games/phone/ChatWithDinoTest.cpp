@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "app/games/phone/ChatWithDino_Manager.h"
-#include "app/shell/GameScreenHandler.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "tests/app/games/phone/PhoneGameFixture.h"
@@ -133,7 +132,7 @@ TEST_P(StripGlide, OnRevealTheStripGlidesBackToItsStart) {
   Open();
   float overhang = std::max(0.0f, stripWidth - 1000);
   EXPECT_FLOAT_EQ(chat->chatContentParent->anchoredPosition().x, -overhang);
-  GameScreenHandler::OnSceneReveal().Invoke();
+  Reveal();
   EXPECT_TRUE(tw.log().Contains("Back to zero "));
   if (GetParam().seconds > 0) {
     tw.StepSeconds(static_cast<float>(GetParam().seconds) - 0.2f);

@@ -1,0 +1,16 @@
+#include "app/plugin/PluginRunState.h"
+
+#include "app/plugin/scenes/SceneHandler.h"
+#include "app/plugin/scenes/SceneTransitionEventHandler.h"
+#include "app/plugin/settings/SavedPrefsHandler.h"
+
+namespace VedeZerEdodoz {
+
+void ResetPluginRunState() {
+  GameConstants::ResetRunFlags();
+  SceneTransitionEventHandler::isHalfTransitionDone = false;
+  SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+  SceneHandler::OnInterstitialWanted().Clear();
+}
+
+}  // namespace VedeZerEdodoz

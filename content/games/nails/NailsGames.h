@@ -1,0 +1,26 @@
+#pragma once
+// The nails family's games, declared once: their names and tiles (in list order), the
+// family's baked assets and its object templates.
+#include <vector>
+
+#include "content/data/GameInfo.h"
+
+namespace content::bake {
+class AssetRegistry;
+}
+namespace engine {
+class AssetCatalog;
+}
+
+namespace content::games::nails {
+
+inline constexpr data::GameInfo kNailSalon{"NailSalon", U'\U0001F485', 0xFFB8E1, 0xF0559A};  // painted nails
+
+// In the order of the selection list.
+const std::vector<data::GameInfo>& Games();
+// The family's pictures and sounds (the bake).
+void RegisterAssets(bake::AssetRegistry& registry);
+// The family's object templates (the run-time catalogue).
+void RegisterTemplates(engine::AssetCatalog& catalog);
+
+}  // namespace content::games::nails
