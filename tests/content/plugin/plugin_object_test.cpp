@@ -1,3 +1,4 @@
+#include "app/AppRunState.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,9 +41,7 @@ struct PluginObject : ::testing::Test {
     platform::Services::Install(std::move(folders));
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
     PlayerPrefs::Reopen();
-    GameConstants::ResetRunFlags();
-    SceneTransitionEventHandler::isHalfTransitionDone = false;
-    SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+    AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(1, "SelectionScreen", [](Scene&) { GameObject::Create("SelectionThing"); });
     SceneManager::Register(3, "GameScreen", [](Scene&) { GameObject::Create("GameThing"); });

@@ -138,6 +138,13 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   tw.StepSeconds(2);
   EXPECT_TRUE(tw.world().FindObjectsOfType<VictoryStar>().empty());  // each removes itself
 
+  // Games reach the frame through the kit: the back button and multi-touch for this game.
+  GameFrame::HideBackButton();
+  EXPECT_FALSE(GameObject::Find("GameFrame/BackButton"));
+  GameFrame::ShowBackButton();
+  GameFrame::EnableMultiTouch();
+  EXPECT_TRUE(engine::Input::multiTouchEnabled());
+
   tw.StepSeconds(40);
   tw.log().Clear();
   Press("GameFrame/BackButton");
@@ -146,6 +153,7 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kSelectionSceneIndex); }, 3));
   ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("IsShowHomeScreen : False"); }, 3));
   EXPECT_TRUE(tw.log().Contains("Perform only Selection screen Anim when back from game scene "));
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());  // two fingers never reach the list
   EXPECT_TRUE(tw.log().Contains("Rate us Logic "));
   EXPECT_FALSE(HomeShown());
   EXPECT_TRUE(ReceivedCallingManager::instance()->doRecieveCall);
