@@ -41,6 +41,12 @@ void ReceivedCallingManager::Awake() {
 }
 
 void ReceivedCallingManager::OnDestroy() {
+  // The call's sounds play on the persistent sound player, so they outlive this screen
+  // unless stopped here: a ring must not follow the child into the game.
+  if (_audioSource) {
+    _audioSource->SetLoop(false);
+    _audioSource->Stop();
+  }
   if (Instance().Get() == this) Instance().Reset();
 }
 

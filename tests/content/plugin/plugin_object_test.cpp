@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "app/AppRunState.h"
 #include <gtest/gtest.h>
 
@@ -125,6 +126,24 @@ TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
   EXPECT_FALSE(facade->IsTouchBlockEnabled());
 }
 
+// Every switch waits for its own curtain's half-close, never for the last switch's.
+TEST_F(PluginObject, EverySceneLoadWaitsForTheHalfCloseOfItsOwnCurtain) {
+  for (int round = 0; round < 2; ++round) {
+    double tapped = tw.time();
+    double loadedAt = -1;
+    int target = round == 0 ? 1 : 3;
+    facade->SwitchScene(round == 0 ? GameScene::SelectionScreen : GameScene::GameScreen);
+    for (int i = 0; i < 300 && loadedAt < 0; ++i) {
+      tw.Step();
+      if (SceneManager::GetActiveScene().buildIndex() == target) loadedAt = tw.time();
+    }
+    ASSERT_GT(loadedAt, 0) << "round " << round;
+    // The half-close event comes at 3/4 of the 0.6 s closing clip, then 0.65 s pass.
+    EXPECT_GE(loadedAt - tapped, 0.45 + 0.65 - 0.02) << "round " << round;
+    tw.StepSeconds(2);
+  }
+}
+
 TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {
   ParentalGateHandler::currentYear = [] { return 2025; };
   auto* gate = Handler<ParentalGateHandler>();
@@ -233,11 +252,35 @@ TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
   ASSERT_FALSE(opener->Opened().empty());
   EXPECT_EQ(opener->Opened().back().rfind("mailto:", 0), 0u);
   tw.StepSeconds(0.6f);
+  // Nothing could open the store: not a rating, so the dialog may come again.
+  opener->SetFailing(true);
+  facade->OpenRateUsDialog();
+  tw.StepSeconds(0.6f);
+  rate->OnClick_RateUs();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
+  opener->SetFailing(false);
+  tw.StepSeconds(0.6f);
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_RateUs();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 1);
   EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+TEST_F(PluginObject, QuickTapsOnSupportOpenOneMail) {
+  auto* settings = Handler<SettingsHandler>();
+  auto mails = [this] {
+    return std::count_if(opener->Opened().begin(), opener->Opened().end(),
+                         [](const std::string& a) { return a.rfind("mailto:", 0) == 0; });
+  };
+  for (int tap = 0; tap < 3; ++tap) {
+    settings->OnClick_SupportMail();
+    tw.StepSeconds(0.2f);
+  }
+  EXPECT_EQ(mails(), 1);
+  tw.StepSeconds(2.5f);
+  settings->OnClick_SupportMail();  // once the first is handed over, the next tap works
+  EXPECT_EQ(mails(), 2);
 }
 
 TEST(DebugConsole, KeepsAtMost99LinesColouredByLevel) {
