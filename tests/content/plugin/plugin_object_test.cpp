@@ -20,6 +20,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -57,6 +58,13 @@ struct PluginObject : ::testing::Test {
   }
   template <typename T>
   T* Handler() { return facade->GetComponent<T>(); }
+  bool StepUntilLogged(const std::string& line, float seconds) {
+    for (float t = 0; t < seconds; t += engine::testing::TestWorld::kFrame) {
+      if (tw.log().Contains(line)) return true;
+      tw.Step();
+    }
+    return tw.log().Contains(line);
+  }
 };
 }  // namespace
 
@@ -172,6 +180,30 @@ TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {
   gate->HideParentalGate();
   tw.StepSeconds(1);
   EXPECT_EQ(granted, 0);
+}
+
+// The gate hides as the settings drop in: the dim stays, and touches stay blocked until
+// the settings panel has landed.
+TEST_F(PluginObject, SettingsAfterTheGateAreDimmedAndTouchesWaitForThemToLand) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  facade->ShowParentalGate([this] { facade->ShowSettings(); });
+  tw.StepSeconds(0.6f);
+  for (int d : {1, 9, 8, 0}) Handler<ParentalGateHandler>()->OnButtonClicked(d);
+  ASSERT_TRUE(StepUntilLogged("Access granted!", 2));
+  bool releasedEarly = false;
+  for (int i = 0; i < 20; ++i) {  // the settings' drop takes 0.5 s
+    tw.Step();
+    auto* settings = GameObject::Find("PluginManager/CommonCanvas/SettingsPanel");
+    if (!facade->IsTouchBlockEnabled() && settings && settings->transform().position().y > 0.5f) releasedEarly = true;
+  }
+  tw.StepSeconds(1);
+  EXPECT_FALSE(releasedEarly);
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+  auto* dim = GameObject::Find("PluginManager/CommonCanvas/Background");
+  ASSERT_NE(dim, nullptr);
+  auto* image = dim->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_GT(image->color().a, 0.3f);
 }
 
 TEST_F(PluginObject, PrivacyPageBehindTheGateOpensOnlyWhenPassed) {
