@@ -13,9 +13,10 @@
 using VedeZerEdodoz::PluginManager;
 
 void SplashScreenHandler::Start() {
+  // The app ships no sprite atlases (every picture is its own baked sprite), so that
+  // label is not indexed: asking for it would only log that nothing carries it.
   Kavu::AddressablesHelper::AddressablesHelper::Init({{"GamePrefabs", "GameObject"},
                                                       {"Sprites", "Sprite"},
-                                                      {"SpriteAtlas", "SpriteAtlas"},
                                                       {"Json", "TextAsset"},
                                                       {"Audios", "AudioClip"}});
   engine::VideoPlayer* player = mainCamera ? mainCamera->GetComponent<engine::VideoPlayer>() : nullptr;
