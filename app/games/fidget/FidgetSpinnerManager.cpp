@@ -19,7 +19,10 @@ using VedeZerEdodoz::PluginManager;
 
 void FidgetSpinnerManager::Start() {
   GameFrame::RenderThroughMainCamera(_canvas.Get());
-  if (!_backgroundData.empty()) GameFrame::ChangeUpperPanelImage(_backgroundData[0]._notificationPanelBackground);
+  if (!_backgroundData.empty()) {
+    GameFrame::ChangeUpperPanelImage(_backgroundData[0]._notificationPanelBackground);
+    GameFrame::SetUpperPanelColor(engine::Color::White());
+  }
   engine::Log::Info("Instantiation");
   if (_spinnerSprite.build) spinner = _spinnerSprite.Instantiate(transform().parent());
   Fidget_Spinner_Movement::spinnerNo = 0;
@@ -69,6 +72,7 @@ void FidgetSpinnerManager::ChangeTheBackground(int n) {
   if (i >= _backgroundData.size()) return;
   const BackgroundData& theme = _backgroundData[i];
   GameFrame::ChangeUpperPanelImage(theme._notificationPanelBackground);
+  GameFrame::SetUpperPanelColor(engine::Color::White());  // the picture brings its own colours
   if (_bottomPanelBackground) _bottomPanelBackground->SetSprite(theme._bottomBackgroundImage);
   if (background) background->SetSprite(theme._backgroundImage);
   for (auto& icon : _iconBackground)

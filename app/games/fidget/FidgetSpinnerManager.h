@@ -32,7 +32,7 @@ class FidgetSpinnerManager : public engine::Component {
   std::vector<BackgroundData> _backgroundData;              // themes, by button
   std::vector<engine::Ref<engine::Image>> _iconBackground;  // the buttons' backgrounds
   std::shared_ptr<engine::Sprite> highlighter;              // the chosen button's background
-  engine::Ref<engine::SpriteRenderer> transitionpanelImg;   // the circle's picture
+  engine::Ref<engine::Image> transitionpanelImg;            // the circle's picture
   engine::Ref<engine::Transform> _transitionPanel;          // the circle
   std::vector<engine::Color> _transitionPanelColor;         // circle colour, by button
   engine::Ref<engine::Image> _bottomPanelBackground;
@@ -51,7 +51,6 @@ class FidgetSpinnerManager : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Routine Change(int n);

@@ -16,7 +16,6 @@ class PlayNextPart : public engine::Component {
 
  protected:
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Routine After(float seconds);

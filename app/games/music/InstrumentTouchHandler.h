@@ -22,7 +22,6 @@ class InstrumentTouchHandler : public engine::Component,
  protected:
   virtual void OnKeyPressed() = 0;
   virtual void OnKeyReleased() = 0;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void Press();

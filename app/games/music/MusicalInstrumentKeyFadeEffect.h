@@ -25,7 +25,6 @@ class MusicalInstrumentKeyFadeEffect : public engine::Component, public IMusical
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void FadeTo(engine::Color colour);

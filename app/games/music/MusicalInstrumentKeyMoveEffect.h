@@ -21,7 +21,6 @@ class MusicalInstrumentKeyMoveEffect : public engine::Component, public IMusical
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void MoveTo(engine::Vec3 position);

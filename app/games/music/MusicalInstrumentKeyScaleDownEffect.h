@@ -22,7 +22,6 @@ class MusicalInstrumentKeyScaleDownEffect : public engine::Component, public IMu
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void ScaleTo(float scale);

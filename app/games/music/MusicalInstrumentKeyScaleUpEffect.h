@@ -19,7 +19,6 @@ class MusicalInstrumentKeyScaleUpEffect : public engine::Component, public IMusi
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void ScaleTo(float scale);

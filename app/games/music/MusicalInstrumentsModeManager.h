@@ -23,7 +23,6 @@ class MusicalInstrumentsModeManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   static engine::Ref<MusicalInstrumentsModeManager>& InstanceRef();

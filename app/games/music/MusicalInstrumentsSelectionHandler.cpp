@@ -33,6 +33,7 @@ void MusicalInstrumentsSelectionHandler::ChangeBackgrounds() {
   if (i >= 0 && i < static_cast<int>(_gameData.size())) {
     const GameData& looks = _gameData[static_cast<size_t>(i)];
     GameFrame::ChangeUpperPanelImage(looks._notificationPanelBack);
+    GameFrame::SetUpperPanelColor(engine::Color::White());  // the picture brings its own colours
     if (_contentRect)
       for (engine::Transform* child : _contentRect->children())
         if (auto* image = child->gameObject().GetComponent<engine::Image>()) image->SetSprite(looks.iconBackground);

@@ -38,7 +38,6 @@ class MusicalInstrumentsSelectionHandler : public TabHub {
  protected:
   void Awake() override;
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
   void OnTabChosen(int index) override;
   engine::Routine OnContentPlaced(int index, engine::GameObject* content) override;
