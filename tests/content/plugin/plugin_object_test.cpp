@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "app/AppRunState.h"
+#include "app/ads/PrivacyOptionsButton.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -307,6 +308,13 @@ TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
   PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 1);
   EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+// The parent's way back to the ad-consent choice sits in the settings, behind the gate.
+TEST_F(PluginObject, TheSettingsCarryThePrivacyChoicesButton) {
+  auto* button = facade->gameObject().GetComponentInChildren<Scripts::PrivacyOptionsButton>(true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->transform().parent()->gameObject().name(), "SettingsPanel");
 }
 
 TEST_F(PluginObject, ThreeWrongAnswersInARowRestTheGateForThirtySeconds) {
