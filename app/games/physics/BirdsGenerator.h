@@ -49,7 +49,6 @@ class BirdsGenerator : public SingletonBehaviour<BirdsGenerator>, public IGameHa
 
  protected:
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Routine GenerateBirds();

@@ -30,7 +30,6 @@ class RocketGameHandler : public SingletonBehaviour<RocketGameHandler> {
  protected:
   void Awake() override;
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Color NextColor();

@@ -20,7 +20,6 @@ class RocketHandler : public engine::Component, public engine::IPointerDownHandl
  protected:
   void Awake() override;
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void TakeNewLook();

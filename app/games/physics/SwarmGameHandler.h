@@ -15,5 +15,4 @@ class SwarmGameHandler : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 };

@@ -61,8 +61,10 @@ void DrawBeachBall(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
   CirclePath(cr, cx, cy, r);
   FillRadial(cr, cx + r * 0.3, cy + r * 0.35, r * 1.3, Color{0, 0, 0, 0}, Color{0, 0, 0, 0.28f});
+  cairo_new_path(cr);
   EllipsePath(cr, cx - r * 0.3, cy - r * 0.45, r * 0.36, r * 0.2);
   FillLinear(cr, 0, cy - r * 0.65, 0, cy - r * 0.25, Color{1, 1, 1, 0.85f}, Color{1, 1, 1, 0.1f});
+  cairo_new_path(cr);
   CirclePath(cr, cx, cy, r);
   Outline(cr, 2.5, Color{0, 0, 0, 0.18f});
   cairo_new_path(cr);
@@ -130,6 +132,7 @@ void DrawHills(cairo_t* cr, int w, int h, double top, Color near, Color far) {
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
   FillVertical3(cr, h * (top - 0.08), h, far, near, Darker(near, 0.1f));
+  cairo_new_path(cr);
 }
 
 void DrawFlower(cairo_t* cr, double x, double y, double r, Color petal) {
@@ -149,6 +152,7 @@ void DrawMeadow(cairo_t* cr, int w, int h) {
   GlowingSky(cr, w, h, Hex(0x7FD3FF), Hex(0xBDEBFF), Hex(0xE8FFF0), spots, 0.9f);
   CirclePath(cr, w * 0.8, h * 0.12, w * 0.09);
   FillRadial(cr, w * 0.8, h * 0.12, w * 0.09, Hex(0xFFFBD0), Hex(0xFFD23F));
+  cairo_new_path(cr);
   DrawHills(cr, w, h, 0.72, Hex(0x7ED957), Hex(0xB8F08A));
   DrawHills(cr, w, h, 0.84, Hex(0x4FC23F), Hex(0x8BE06A));
   const std::uint32_t petals[4] = {0xFF7BAC, 0xFFFFFF, 0xC38BFF, 0xFF9F4A};
@@ -169,6 +173,7 @@ void DrawSea(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, x + w * 0.05, h * 0.7);
     cairo_close_path(cr);
     FillLinear(cr, 0, 0, 0, h * 0.7, Color{1, 1, 1, 0.18f}, Color{1, 1, 1, 0});
+    cairo_new_path(cr);
   }
   DrawHills(cr, w, h, 0.9, Hex(0xF5D99A), Hex(0xFFEBB8));
   const std::uint32_t weed[3] = {0x2FCF7A, 0x1FAF6A, 0x6FE08A};
@@ -228,22 +233,26 @@ void DrawBottomPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
   DropShadow(cr, path, 0, -3, 6, WithAlpha(Darker(deep, 0.5f), 0.4f));
   path(cr);
   FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, Lighter(light, 0.3f), deep);
+  cairo_new_path(cr);
   RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 53);
   Outline(cr, 4, Color{1, 1, 1, 0.7f});
   cairo_new_path(cr);
 }
 
-// The frame's upper panel while a physics toy runs.
+// The frame's upper panel while a physics toy runs; drawn light because the frame tints
+// its panel with its own colour.
 void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
   const Box bar{6, 4, w - 12.0, h - 14.0};
   auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
   DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
   path(cr);
   FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
+  cairo_new_path(cr);
   cairo_save(cr);
   cairo_clip(cr);
   cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h * 0.45);
   FillLinear(cr, 0, bar.y, 0, bar.y + bar.h * 0.45, Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.05f});
+  cairo_new_path(cr);
   cairo_restore(cr);
   RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
   Outline(cr, 4, Color{1, 1, 1, 0.6f});
@@ -270,6 +279,7 @@ void DrawSky(cairo_t* cr, int w, int h) {
   GlowingSky(cr, w, h, Hex(0x5BC0FF), Hex(0xA6E1FF), Hex(0xE2F7FF), spots, 0.8f);
   CirclePath(cr, w * 0.15, h * 0.12, w * 0.08);
   FillRadial(cr, w * 0.15, h * 0.12, w * 0.08, Hex(0xFFFBD0), Hex(0xFFC83F));
+  cairo_new_path(cr);
   DrawCloud(cr, w * 0.55, h * 0.16, w * 0.14);
   DrawCloud(cr, w * 0.1, h * 0.38, w * 0.1);
   DrawCloud(cr, w * 0.65, h * 0.55, w * 0.12);
@@ -286,8 +296,10 @@ void DrawNight(cairo_t* cr, int w, int h) {
   }
   CirclePath(cr, w * 0.8, h * 0.15, w * 0.085);
   FillRadial(cr, w * 0.78, h * 0.14, w * 0.085, Hex(0xFFFFF0), Hex(0xFFE9A0));
+  cairo_new_path(cr);
   CirclePath(cr, w * 0.18, h * 0.8, w * 0.07);
   FillRadial(cr, w * 0.16, h * 0.78, w * 0.07, Hex(0xFFB3D9), Hex(0xE0508F));
+  cairo_new_path(cr);
   EllipsePath(cr, w * 0.18, h * 0.8, w * 0.12, w * 0.025);
   Outline(cr, 3, Hex(0xFFE0F0, 0.8f));
   cairo_new_path(cr);
@@ -302,6 +314,7 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
   cairo_curve_to(cr, cx + half * 0.1, h * 0.95, cx + half * 0.5, h * 0.88, cx + half * 0.55, bottom - 4);
   cairo_close_path(cr);
   FillLinear(cr, 0, bottom, 0, h, Hex(0xFFF3A0), Hex(0xFF6A00, 0.2f));
+  cairo_new_path(cr);
   for (int side : {-1, 1}) {
     cairo_move_to(cr, cx + side * half * 0.6, bottom - h * 0.2);
     cairo_curve_to(cr, cx + side * half * 1.5, bottom - h * 0.1, cx + side * half * 1.6, bottom, cx + side * half * 1.6,
@@ -309,6 +322,7 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
     cairo_line_to(cr, cx + side * half * 0.6, bottom - h * 0.02);
     cairo_close_path(cr);
     FillLinear(cr, cx, 0, cx + side * half * 1.6, 0, Lighter(fins, 0.3f), fins);
+    cairo_new_path(cr);
   }
   auto bodyPath = [&](cairo_t* c) {
     cairo_new_path(c);
@@ -321,6 +335,7 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
   DropShadow(cr, bodyPath, 0, 2, 4, Color{0, 0, 0, 0.35f});
   bodyPath(cr);
   FillLinear(cr, cx - half, 0, cx + half, 0, Lighter(body, 0.45f), Darker(body, 0.15f));
+  cairo_new_path(cr);
   Outline(cr, 3, Darker(body, 0.3f));
   cairo_new_path(cr);
   CirclePath(cr, cx, h * 0.33, half * 0.5);
@@ -328,6 +343,7 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
   cairo_fill(cr);
   CirclePath(cr, cx, h * 0.33, half * 0.38);
   FillRadial(cr, cx - half * 0.12, h * 0.31, half * 0.4, Hex(0xBDF4FF), Hex(0x2F8FE0));
+  cairo_new_path(cr);
   EllipsePath(cr, cx - half * 0.35, h * 0.2, half * 0.14, h * 0.08);
   SetColor(cr, Color{1, 1, 1, 0.5f});
   cairo_fill(cr);
@@ -342,8 +358,11 @@ void DrawSpark(cairo_t* cr, int w, int h) {
 }
 
 void RegisterBallPit(bake::AssetRegistry& r, const bake::Labels& sprites) {
-  const char32_t emojiBalls[5] = {U'\U000026BD', U'\U0001F3C0', U'\U0001F3D0', U'\U0001F3BE', U'\U000026BE'};
-  for (int i = 0; i < 5; ++i) r.RegisterPicture(list::BallAddress(i), sprites, {160, 160}, Emoji(emojiBalls[i], 1.12));
+  // Every look fills the same 150-pixel circle, the size of the ball's collider.
+  const char32_t emojiBalls[4] = {U'\U000026BD', U'\U0001F3C0', U'\U0001F3D0', U'\U000026BE'};
+  for (int i = 0; i < 4; ++i) r.RegisterPicture(list::BallAddress(i), sprites, {160, 160}, Emoji(emojiBalls[i], 0.97));
+  r.RegisterPicture(list::BallAddress(4), sprites, {160, 160},
+                    [](cairo_t* c, int w, int h) { DrawStarBall(c, w, h, Hex(0x38D46A)); });
   r.RegisterPicture(list::BallAddress(5), sprites, {160, 160}, DrawBeachBall);
   r.RegisterPicture(list::BallAddress(6), sprites, {160, 160},
                     [](cairo_t* c, int w, int h) { DrawStarBall(c, w, h, Hex(0xFF5CC8)); });
@@ -377,7 +396,8 @@ void RegisterSwarms(bake::AssetRegistry& r, const bake::Labels& sprites, const S
         [=](cairo_t* c, int w, int h) { DrawBottomPanel(c, w, h, light, deep); }, bar);
     r.RegisterPicture(
         list::SwarmPicture(v, "UpperPanel"), sprites, {256, 160},
-        [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Lighter(light, 0.3f), deep); }, bar);
+        [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f)); },
+        bar);
   }
   r.RegisterPicture("SwarmCircle.png", sprites, {256, 256}, [](cairo_t* c, int w, int h) {
     CirclePath(c, w / 2.0, h / 2.0, w / 2.0 - 1);
@@ -418,7 +438,8 @@ void RegisterPhysicsPictures(bake::AssetRegistry& r) {
   for (const auto& [address, colours] : panels) {
     Color light = Hex(colours.first), deep = Hex(colours.second);
     r.RegisterPicture(
-        address, sprites, {256, 160}, [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, light, deep); }, bar);
+        address, sprites, {256, 160},
+        [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f)); }, bar);
   }
 }
 

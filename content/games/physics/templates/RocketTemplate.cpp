@@ -21,6 +21,8 @@ namespace list = content::games::physics;
 
 namespace {
 
+constexpr float kRocketScale = 1.3f;  // big enough for a small finger to hit in flight
+
 struct Flight {
   const char* name;
   float seconds;
@@ -40,6 +42,7 @@ const std::vector<Flight>& Flights() {
 void MakeRocket(Transform& parent, const Flight& flight) {
   SpriteRenderer* look = SpriteObject(parent, flight.name, list::RocketAddress(0), flight.waypoints.front(), kToyOrder);
   GameObject& rocket = look->gameObject();
+  rocket.transform().SetLocalScale({kRocketScale, kRocketScale, 1});
   // A kinematic body: the path moves it, and a finger's ray finds it wherever it is.
   rocket.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
   rocket.AddComponent<BoxCollider2D>()->SetSize({1.3f, 2.0f});
@@ -56,10 +59,10 @@ void MakeRocket(Transform& parent, const Flight& flight) {
 
 GameObject* BuildRocketExplosion(Transform* parent) {
   auto* effect = GameObject::Create("RocketExplosion", parent);
-  ParticleSystem* sparks = Burst(*effect, "PhysicsSpark.png", 36, 6.0f, 0.55f, 1.1f, true);
+  ParticleSystem* sparks = Burst(*effect, "PhysicsSpark.png", 40, 7.0f, 0.85f, 1.2f, true);
   sparks->SetBlend(ParticleBlend::Additive);
   auto* glitter = GameObject::Create("Glitter", &effect->transform());
-  ParticleSystem* stars = Burst(*glitter, "PhysicsSpark.png", 12, 2.5f, 0.9f, 0.9f, false);
+  ParticleSystem* stars = Burst(*glitter, "PhysicsSpark.png", 12, 3.0f, 1.4f, 1.0f, false);
   auto* tint = effect->AddComponent<ParticleColorHandler>();
   tint->_particleSystems = {sparks, stars};
   return effect;

@@ -66,12 +66,14 @@ RectTransform* Tabs(Transform& canvas, Image*& bottomPanel, int selected) {
   const auto& variants = SwarmVariants();
   const float first = -kTabPitch * (static_cast<float>(variants.size()) - 1) / 2;
   for (size_t i = 0; i < variants.size(); ++i) {
-    Image* tab = kit::Image(*row, variants[i].name, {first + kTabPitch * static_cast<float>(i), 10},
-                            {kTabSize, kTabSize}, SwarmPicture(variants[i], "Tab"));
-    Image* ring = kit::Image(tab->transform(), "Chosen", {0, 0}, {kTabSize + 40, kTabSize + 40}, "SwarmCircle.png",
-                             Color{1, 1, 1, 0.55f});
-    ring->transform().SetAsFirstSibling();
+    // The toggle sits on the tab's holder; under it the ring that shows it is chosen, then
+    // the button itself (a tap on it reaches the toggle above).
+    RectTransform* tab = kit::Rect(*row, variants[i].name, {first + kTabPitch * static_cast<float>(i), 10},
+                                   {kTabSize, kTabSize});
+    Image* ring = kit::Image(*tab, "Chosen", {0, 0}, {kTabSize + 50, kTabSize + 50}, "SwarmCircle.png",
+                             Color{1, 1, 1, 0.7f});
     ring->SetRaycastTarget(false);
+    kit::Image(*tab, "Icon", {0, 0}, {kTabSize, kTabSize}, SwarmPicture(variants[i], "Tab"));
     auto* toggle = tab->gameObject().AddComponent<Toggle>();
     toggle->SetGraphic(ring);
     toggle->SetIsOnWithoutNotify(static_cast<int>(i) == selected);
@@ -97,6 +99,8 @@ GameObject* BuildHub(int selected, Transform* parent) {
   Image* circle = kit::Image(canvas->transform(), "TransitionCircle", {0, 0}, {kCircleSize, kCircleSize},
                              "SwarmCircle.png", Lightened(variants[static_cast<size_t>(selected)].deep));
   circle->SetRaycastTarget(false);
+  // Behind the tab bar: the bar stays in sight while the circle covers the swarm.
+  circle->transform().SetAsFirstSibling();
 
   auto* hub = root->AddComponent<SwarmGameSelectionHandler>();
   hub->_contentParent = &holder->transform();
