@@ -21,10 +21,9 @@ using engine::Color;
 namespace list = content::games::physics;
 
 constexpr double kPi = 3.14159265358979323846;
-// Backgrounds are drawn at 576 pixels for the 15.36-unit screen height and 432 wide, so
-// they cover screens up to 3:4.
+// Backgrounds are drawn 432 x 576 (soft gradients need no more) and stretched over the
+// screen by their template; at 3:4 they cover screens up to that shape.
 constexpr int kBackdropW = 432, kBackdropH = 576;
-constexpr float kBackdropPixelsPerUnit = kBackdropH / 15.36f;
 
 // An emoji with a soft drop shadow, so it reads on any background.
 bake::DrawPicture Emoji(char32_t codepoint, double scale = 0.86, double turnDegrees = 0) {
@@ -375,14 +374,13 @@ void RegisterBallPit(bake::AssetRegistry& r, const bake::Labels& sprites) {
 }
 
 void RegisterBackdrops(bake::AssetRegistry& r, const bake::Labels& sprites) {
-  const SpriteSettings backdrop{.pixelsPerUnit = kBackdropPixelsPerUnit};
   const bake::PictureSize size{kBackdropW, kBackdropH};
-  r.RegisterPicture("PhysicsBallsBackground.png", sprites, size, DrawPlayroom, backdrop);
-  r.RegisterPicture("SwarmBeesBackground.png", sprites, size, DrawMeadow, backdrop);
-  r.RegisterPicture("SwarmFishBackground.png", sprites, size, DrawSea, backdrop);
-  r.RegisterPicture("SwarmButterfliesBackground.png", sprites, size, DrawGarden, backdrop);
-  r.RegisterPicture("BirdsBackground.png", sprites, size, DrawSky, backdrop);
-  r.RegisterPicture("RocketBackground.png", sprites, size, DrawNight, backdrop);
+  r.RegisterPicture("PhysicsBallsBackground.png", sprites, size, DrawPlayroom);
+  r.RegisterPicture("SwarmBeesBackground.png", sprites, size, DrawMeadow);
+  r.RegisterPicture("SwarmFishBackground.png", sprites, size, DrawSea);
+  r.RegisterPicture("SwarmButterfliesBackground.png", sprites, size, DrawGarden);
+  r.RegisterPicture("BirdsBackground.png", sprites, size, DrawSky);
+  r.RegisterPicture("RocketBackground.png", sprites, size, DrawNight);
 }
 
 void RegisterSwarms(bake::AssetRegistry& r, const bake::Labels& sprites, const SpriteSettings& bar) {

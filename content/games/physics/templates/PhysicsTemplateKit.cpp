@@ -35,7 +35,12 @@ SpriteRenderer* SpriteObject(Transform& parent, const std::string& name, const s
 }
 
 SpriteRenderer* Backdrop(Transform& parent, const std::string& picture) {
-  return SpriteObject(parent, "Background", picture, {0, 0, 5}, kBackdropOrder);
+  // The backdrops are baked 576 pixels high at the game density (4.608 units): stretched
+  // to the screen's 15.36 units.
+  constexpr float kStretch = 15.36f / (576.0f / 125.0f);
+  SpriteRenderer* backdrop = SpriteObject(parent, "Background", picture, {0, 0, 5}, kBackdropOrder);
+  backdrop->transform().SetLocalScale({kStretch, kStretch, 1});
+  return backdrop;
 }
 
 ParticleSystem* Burst(GameObject& on, const std::string& picture, int count, float speed, float size, float lifetime,

@@ -25,7 +25,8 @@ namespace kit = content::ui;
 namespace {
 
 constexpr int kCanvasOrder = 30;
-constexpr float kBottomPanelHeight = 300;  // canvas units of the 1080 x 1920 design
+constexpr float kBottomPanelHeight = 330;  // canvas units of the 1080 x 1920 design
+constexpr float kTabLift = 30;            // keeps the tabs clear of a banner along the bottom
 constexpr float kTabSize = 230;
 constexpr float kTabPitch = 300;
 constexpr float kCircleSize = 200;
@@ -68,7 +69,7 @@ RectTransform* Tabs(Transform& canvas, Image*& bottomPanel, int selected) {
   for (size_t i = 0; i < variants.size(); ++i) {
     // The toggle sits on the tab's holder; under it the ring that shows it is chosen, then
     // the button itself (a tap on it reaches the toggle above).
-    RectTransform* tab = kit::Rect(*row, variants[i].name, {first + kTabPitch * static_cast<float>(i), 10},
+    RectTransform* tab = kit::Rect(*row, variants[i].name, {first + kTabPitch * static_cast<float>(i), kTabLift},
                                    {kTabSize, kTabSize});
     Image* ring = kit::Image(*tab, "Chosen", {0, 0}, {kTabSize + 50, kTabSize + 50}, "SwarmCircle.png",
                              Color{1, 1, 1, 0.7f});
