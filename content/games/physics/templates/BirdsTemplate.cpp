@@ -72,8 +72,8 @@ GameObject* BuildBird(Transform* parent) {
   bird->AddComponent<CircleCollider2D>()->SetRadius(kBirdRadius);
   auto* trail = bird->AddComponent<TrailRenderer>();
   trail->time = 0.45f;
-  trail->startWidth = 0.7f;
-  trail->endWidth = 0.1f;
+  trail->startWidth = 0.45f;
+  trail->endWidth = 0.05f;
   trail->SetSortingOrder(kToyOrder - 1);
   auto* animator = bird->AddComponent<Animator>(BirdMoods());
   auto* handler = bird->AddComponent<BirdHandler>();
