@@ -39,7 +39,8 @@ void BirdHandler::OnPointerDown(engine::PointerEventData&) {
   StopAllRoutines();
   OnTap.Invoke();
   PlayState(HAPPY);
-  if (_rigidbody2D) _rigidbody2D->AddForce(TapImpulse(transform().position().x), engine::ForceMode2D::Impulse);
+  if (_rigidbody2D)
+    _rigidbody2D->AddForce(TapImpulse(transform().position().x), engine::ForceMode2D::Impulse);
 }
 
 bool BirdHandler::CountsAsHit(const engine::GameObject& wall) const {

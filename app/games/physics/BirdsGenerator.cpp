@@ -73,7 +73,8 @@ void BirdsGenerator::PlayHitEffect(engine::Vec2 position) {
     for (auto* system : _hitParticleEffect->GetComponentsInChildren<engine::ParticleSystem>()) system->Play();
   }
   if (!_hitSound.empty())
-    PlayThroughFacade(_hitSound[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(_hitSound.size())))]);
+    PlayThroughFacade(_hitSound[static_cast<size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(_hitSound.size())))]);
 }
 
 void BirdsGenerator::OnBirdTapped() {

@@ -55,8 +55,8 @@ void SwarmGameSelectionHandler::UpdateBackground() {
   }
   if (_transitionImage && i >= 0 && i < static_cast<int>(colors.size())) {
     engine::Color c = colors[static_cast<size_t>(i)];
-    engine::Color lighter{std::min(c.r + LIGHTEN, 1.0f), std::min(c.g + LIGHTEN, 1.0f), std::min(c.b + LIGHTEN, 1.0f),
-                          1};
+    engine::Color lighter{std::min(c.r + LIGHTEN, 1.0f), std::min(c.g + LIGHTEN, 1.0f),
+                          std::min(c.b + LIGHTEN, 1.0f), 1};
     engine::ui::ColorTo(*_transitionImage, lighter, TRANSITION_NORMAL_DURATION);
   }
 }

@@ -45,6 +45,7 @@ void SwarmTouchHandler::MoveTowardsTarget() {
   Vec2 to = _currentTargetPosition - Vec2{here.x, here.y};
   float distance = to.Length();
   float step = SPEED_PER_UNIT * engine::Time().deltaTime();
-  Vec2 next = distance <= step || distance <= 0 ? _currentTargetPosition : Vec2{here.x, here.y} + to * (step / distance);
+  Vec2 next = distance <= step || distance <= 0 ? _currentTargetPosition
+                                                : Vec2{here.x, here.y} + to * (step / distance);
   transform().SetPosition({next.x, next.y, 0});
 }

@@ -23,7 +23,7 @@ class SwarmTouchHandler : public engine::Component {
   static constexpr float SPEED_PER_UNIT = 10.0f;  // world units per second
 
   std::shared_ptr<const engine::audio::AudioClip> _tapSound;  // set in the template
-  engine::Ref<PathAnimation> _pathAnimation;                   // the preset wander
+  engine::Ref<PathAnimation> _pathAnimation;                  // the preset wander
 
   engine::Vec2 CurrentTarget() const { return _currentTargetPosition; }
   bool IsFollowing() const { return !_isFirstTime; }

@@ -13,13 +13,14 @@ std::string BallAddress(int look);
 
 // One swarm variant on its tab: its template name is its tab's object name.
 struct SwarmVariant {
-  const char* name;        // template and tab name, e.g. "Swarm_Bees"
-  const char* picture;     // stem of its pictures and sounds, e.g. "Bees"
-  char32_t member;         // the emoji of the swarm
+  const char* name;           // template and tab name, e.g. "Swarm_Bees"
+  const char* picture;        // stem of its pictures and sounds, e.g. "Bees"
+  char32_t member;            // the emoji of the swarm
   std::uint32_t light, deep;  // its colours (panels, circle)
 };
 const std::vector<SwarmVariant>& SwarmVariants();
-std::string SwarmPicture(const SwarmVariant& v, const std::string& what);  // "Swarm" + picture + what + ".png"
+std::string SwarmPicture(const SwarmVariant& v,
+                         const std::string& what);  // "Swarm" + picture + what + ".png"
 std::string SwarmTapSound(const SwarmVariant& v);
 
 inline constexpr int kBirdLooks = 6;

@@ -19,7 +19,8 @@ void RegisterAssets(bake::AssetRegistry& r) {
   r.RegisterSound(SwarmTapSound(variants[2]), audio, sound::SwarmFlutter);
   for (int i = 0; i < kBirdFlyingSounds; ++i)
     r.RegisterSound(BirdFlyingSound(i), audio, [i] { return sound::BirdChirp(i); });
-  for (int i = 0; i < kBirdHitSounds; ++i) r.RegisterSound(BirdHitSound(i), audio, [i] { return sound::BirdBonk(i); });
+  for (int i = 0; i < kBirdHitSounds; ++i)
+    r.RegisterSound(BirdHitSound(i), audio, [i] { return sound::BirdBonk(i); });
   r.RegisterSound("Rocket Burst.wav", audio, sound::RocketBurst);
 }
 

@@ -99,7 +99,8 @@ void DrawSlope(cairo_t* cr, int w, int h, Color base, Color stripe) {
 
 // A playroom: a soft wall with polka dots and a rainbow rug along the floor.
 void DrawPlayroom(cairo_t* cr, int w, int h) {
-  const GlowSpot spots[] = {{0.2, 0.15, 0.5, 0xFFFFFF}, {0.85, 0.45, 0.45, 0xFFE3F4}, {0.3, 0.7, 0.5, 0xE0F4FF}};
+  const GlowSpot spots[] = {
+      {0.2, 0.15, 0.5, 0xFFFFFF}, {0.85, 0.45, 0.45, 0xFFE3F4}, {0.3, 0.7, 0.5, 0xE0F4FF}};
   GlowingSky(cr, w, h, Hex(0xC8F0FF), Hex(0xE8F7FF), Hex(0xFFF2DA), spots, 0.8f);
   for (int row = 0; row < 14; ++row)
     for (int col = 0; col < 9; ++col) {
@@ -179,7 +180,8 @@ void DrawSea(cairo_t* cr, int w, int h) {
   for (int i = 0; i < 7; ++i) {
     double x = w * (0.06 + 0.145 * i), base = h * 0.93, top = h * (0.72 + 0.04 * (i % 3));
     cairo_move_to(cr, x, base);
-    cairo_curve_to(cr, x - w * 0.05, base - (base - top) * 0.4, x + w * 0.05, base - (base - top) * 0.7, x, top);
+    cairo_curve_to(cr, x - w * 0.05, base - (base - top) * 0.4, x + w * 0.05, base - (base - top) * 0.7, x,
+                   top);
     cairo_set_line_width(cr, w * 0.022);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColor(cr, Hex(weed[i % 3]));
@@ -316,8 +318,8 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
   cairo_new_path(cr);
   for (int side : {-1, 1}) {
     cairo_move_to(cr, cx + side * half * 0.6, bottom - h * 0.2);
-    cairo_curve_to(cr, cx + side * half * 1.5, bottom - h * 0.1, cx + side * half * 1.6, bottom, cx + side * half * 1.6,
-                   bottom + h * 0.04);
+    cairo_curve_to(cr, cx + side * half * 1.5, bottom - h * 0.1, cx + side * half * 1.6, bottom,
+                   cx + side * half * 1.6, bottom + h * 0.04);
     cairo_line_to(cr, cx + side * half * 0.6, bottom - h * 0.02);
     cairo_close_path(cr);
     FillLinear(cr, cx, 0, cx + side * half * 1.6, 0, Lighter(fins, 0.3f), fins);
@@ -359,7 +361,8 @@ void DrawSpark(cairo_t* cr, int w, int h) {
 void RegisterBallPit(bake::AssetRegistry& r, const bake::Labels& sprites) {
   // Every look fills the same 150-pixel circle, the size of the ball's collider.
   const char32_t emojiBalls[4] = {U'\U000026BD', U'\U0001F3C0', U'\U0001F3D0', U'\U000026BE'};
-  for (int i = 0; i < 4; ++i) r.RegisterPicture(list::BallAddress(i), sprites, {160, 160}, Emoji(emojiBalls[i], 0.97));
+  for (int i = 0; i < 4; ++i)
+    r.RegisterPicture(list::BallAddress(i), sprites, {160, 160}, Emoji(emojiBalls[i], 0.97));
   r.RegisterPicture(list::BallAddress(4), sprites, {160, 160},
                     [](cairo_t* c, int w, int h) { DrawStarBall(c, w, h, Hex(0x38D46A)); });
   r.RegisterPicture(list::BallAddress(5), sprites, {160, 160}, DrawBeachBall);
@@ -394,7 +397,9 @@ void RegisterSwarms(bake::AssetRegistry& r, const bake::Labels& sprites, const S
         [=](cairo_t* c, int w, int h) { DrawBottomPanel(c, w, h, light, deep); }, bar);
     r.RegisterPicture(
         list::SwarmPicture(v, "UpperPanel"), sprites, {256, 160},
-        [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f)); },
+        [=](cairo_t* c, int w, int h) {
+          DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f));
+        },
         bar);
   }
   r.RegisterPicture("SwarmCircle.png", sprites, {256, 256}, [](cairo_t* c, int w, int h) {
@@ -414,9 +419,8 @@ void RegisterBirdsAndRockets(bake::AssetRegistry& r, const bake::Labels& sprites
   const std::uint32_t bodies[list::kRocketLooks] = {0xFF4D5E, 0x4DA3FF, 0xFFC21F, 0x38D46A};
   const std::uint32_t fins[list::kRocketLooks] = {0x4DA3FF, 0xFF9F1C, 0xB45CFF, 0xFF5CC8};
   for (int i = 0; i < list::kRocketLooks; ++i)
-    r.RegisterPicture(list::RocketAddress(i), sprites, {160, 256}, [=](cairo_t* c, int w, int h) {
-      DrawRocket(c, w, h, Hex(bodies[i]), Hex(fins[i]));
-    });
+    r.RegisterPicture(list::RocketAddress(i), sprites, {160, 256},
+                      [=](cairo_t* c, int w, int h) { DrawRocket(c, w, h, Hex(bodies[i]), Hex(fins[i])); });
 }
 
 }  // namespace
@@ -437,7 +441,10 @@ void RegisterPhysicsPictures(bake::AssetRegistry& r) {
     Color light = Hex(colours.first), deep = Hex(colours.second);
     r.RegisterPicture(
         address, sprites, {256, 160},
-        [=](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f)); }, bar);
+        [=](cairo_t* c, int w, int h) {
+          DrawUpperPanel(c, w, h, Lighter(light, 0.5f), Lighter(deep, 0.55f));
+        },
+        bar);
   }
 }
 

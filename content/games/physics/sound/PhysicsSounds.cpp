@@ -70,9 +70,10 @@ Samples SwarmTune() {
     for (double beat : {1.0, 3.0})
       for (double step : {0.0, 4.0, 7.0}) chords.push_back({b + beat, roots[bar] + 24 + step, 0.5, 0.3f});
   }
-  const std::vector<Note> melody = {{0, 79, 0.5},  {0.5, 83, 0.5}, {1, 86, 1},   {3, 83, 1},    {4, 81, 0.5},
-                                    {4.5, 78, 0.5}, {5, 74, 1},    {7, 78, 1},   {8, 79, 0.5},  {8.5, 83, 0.5},
-                                    {9, 88, 1},     {11, 86, 1},   {12, 84, 0.5}, {12.5, 81, 0.5}, {13, 79, 2}};
+  const std::vector<Note> melody = {{0, 79, 0.5},  {0.5, 83, 0.5},  {1, 86, 1}, {3, 83, 1},
+                                    {4, 81, 0.5},  {4.5, 78, 0.5},  {5, 74, 1}, {7, 78, 1},
+                                    {8, 79, 0.5},  {8.5, 83, 0.5},  {9, 88, 1}, {11, 86, 1},
+                                    {12, 84, 0.5}, {12.5, 81, 0.5}, {13, 79, 2}};
   PlayNotes(loop, Instrument::Bass, bass, bpm, 0.35f, true);
   PlayNotes(loop, Instrument::MusicBox, chords, bpm, 0.2f, true);
   PlayNotes(loop, Instrument::Marimba, melody, bpm, 0.45f, true);

@@ -36,7 +36,8 @@ std::shared_ptr<const AnimatorController> BirdMoods() {
                                       {0.36f, {1.1f, 0.95f, 1}},
                                       {0.5f, {1, 1, 1}}});
     auto hit = std::make_shared<AnimationClip>(BirdHandler::HIT, 0.35f);
-    hit->AddLocalScaleKeys("Face", {{0, {1, 1, 1}}, {0.06f, {1.45f, 0.6f, 1}}, {0.2f, {0.9f, 1.1f, 1}}, {0.35f, {1, 1, 1}}});
+    hit->AddLocalScaleKeys(
+        "Face", {{0, {1, 1, 1}}, {0.06f, {1.45f, 0.6f, 1}}, {0.2f, {0.9f, 1.1f, 1}}, {0.35f, {1, 1, 1}}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Idle");
     c->AddState(BirdHandler::HAPPY, happy);
@@ -103,7 +104,8 @@ GameObject* BuildBirds(Transform* parent) {
   generator->_birdPrefab = ObjectTemplate{"Bird", BuildBird};
   generator->_birdDataList = Birds();
   generator->_hitEffectPrefab = ObjectTemplate{"BirdHitEffect", BuildBirdHitEffect};
-  for (int i = 0; i < list::kBirdFlyingSounds; ++i) generator->_flyingSound.push_back(Sound(list::BirdFlyingSound(i)));
+  for (int i = 0; i < list::kBirdFlyingSounds; ++i)
+    generator->_flyingSound.push_back(Sound(list::BirdFlyingSound(i)));
   for (int i = 0; i < list::kBirdHitSounds; ++i) generator->_hitSound.push_back(Sound(list::BirdHitSound(i)));
   generator->_notificationPanelBackground = Picture("UpperPanel_Birds.png");
   return root;

@@ -24,8 +24,8 @@ std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
 
 std::shared_ptr<Sprite> Picture(const std::string& address) { return content::ui::Picture(address); }
 
-SpriteRenderer* SpriteObject(Transform& parent, const std::string& name, const std::string& picture, Vec3 position,
-                             int order) {
+SpriteRenderer* SpriteObject(Transform& parent, const std::string& name, const std::string& picture,
+                             Vec3 position, int order) {
   auto* go = GameObject::Create(name, &parent);
   go->transform().SetPosition(position);
   auto* sr = go->AddComponent<SpriteRenderer>();
@@ -43,8 +43,8 @@ SpriteRenderer* Backdrop(Transform& parent, const std::string& picture) {
   return backdrop;
 }
 
-ParticleSystem* Burst(GameObject& on, const std::string& picture, int count, float speed, float size, float lifetime,
-                      bool destroyWhenDone) {
+ParticleSystem* Burst(GameObject& on, const std::string& picture, int count, float speed, float size,
+                      float lifetime, bool destroyWhenDone) {
   auto* ps = on.AddComponent<ParticleSystem>();
   ps->main.duration = lifetime;
   ps->main.looping = false;

@@ -31,8 +31,8 @@ std::shared_ptr<const engine::audio::AudioClip> Sound(const std::string& address
 std::shared_ptr<engine::Sprite> Picture(const std::string& address);
 
 // A sprite object under `parent` at `position` (world units).
-engine::SpriteRenderer* SpriteObject(engine::Transform& parent, const std::string& name, const std::string& picture,
-                                     engine::Vec3 position, int order);
+engine::SpriteRenderer* SpriteObject(engine::Transform& parent, const std::string& name,
+                                     const std::string& picture, engine::Vec3 position, int order);
 // The toy's backdrop picture, centred behind everything.
 engine::SpriteRenderer* Backdrop(engine::Transform& parent, const std::string& picture);
 // A one-shot burst of `count` pictures flying out from the object's place; it removes its

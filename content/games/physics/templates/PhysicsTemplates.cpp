@@ -18,9 +18,8 @@ void RegisterTemplates(engine::AssetCatalog& catalog) {
   templates::RegisterGameTemplate(catalog, kRocket, tpl::BuildRocket);
   // The swarm hub loads its variants by their tab's name.
   for (const SwarmVariant& v : SwarmVariants())
-    catalog.RegisterTemplate(v.name, {"GamePrefabs"}, [v](engine::Transform* parent) {
-      return tpl::BuildSwarmVariant(v, parent);
-    });
+    catalog.RegisterTemplate(v.name, {"GamePrefabs"},
+                             [v](engine::Transform* parent) { return tpl::BuildSwarmVariant(v, parent); });
 }
 
 }  // namespace content::games::physics

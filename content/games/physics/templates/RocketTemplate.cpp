@@ -32,15 +32,33 @@ struct Flight {
 // Three loops that cross the sky without leaving it (the status bar above, the hills below).
 const std::vector<Flight>& Flights() {
   static const std::vector<Flight> kFlights = {
-      {"Rocket A", 9, {{-2.8f, -4.5f, 0}, {-2.6f, 1.5f, 0}, {0, 4.6f, 0}, {2.6f, 1.5f, 0}, {2.6f, -3.0f, 0}, {0, -5.2f, 0}}},
-      {"Rocket B", 11, {{2.8f, 4.2f, 0}, {0, 1.0f, 0}, {-2.8f, -2.0f, 0}, {-1.0f, -4.8f, 0}, {1.6f, -1.5f, 0}, {0, 2.0f, 0}, {-2.6f, 4.0f, 0}}},
-      {"Rocket C", 8, {{-3.0f, 0.0f, 0}, {-1.2f, 2.8f, 0}, {1.2f, 0.5f, 0}, {3.0f, 3.2f, 0}, {1.5f, -3.6f, 0}, {-1.8f, -3.0f, 0}}},
+      {"Rocket A",
+       9,
+       {{-2.8f, -4.5f, 0}, {-2.6f, 1.5f, 0}, {0, 4.6f, 0}, {2.6f, 1.5f, 0}, {2.6f, -3.0f, 0}, {0, -5.2f, 0}}},
+      {"Rocket B",
+       11,
+       {{2.8f, 4.2f, 0},
+        {0, 1.0f, 0},
+        {-2.8f, -2.0f, 0},
+        {-1.0f, -4.8f, 0},
+        {1.6f, -1.5f, 0},
+        {0, 2.0f, 0},
+        {-2.6f, 4.0f, 0}}},
+      {"Rocket C",
+       8,
+       {{-3.0f, 0.0f, 0},
+        {-1.2f, 2.8f, 0},
+        {1.2f, 0.5f, 0},
+        {3.0f, 3.2f, 0},
+        {1.5f, -3.6f, 0},
+        {-1.8f, -3.0f, 0}}},
   };
   return kFlights;
 }
 
 void MakeRocket(Transform& parent, const Flight& flight) {
-  SpriteRenderer* look = SpriteObject(parent, flight.name, list::RocketAddress(0), flight.waypoints.front(), kToyOrder);
+  SpriteRenderer* look =
+      SpriteObject(parent, flight.name, list::RocketAddress(0), flight.waypoints.front(), kToyOrder);
   GameObject& rocket = look->gameObject();
   rocket.transform().SetLocalScale({kRocketScale, kRocketScale, 1});
   // A kinematic body: the path moves it, and a finger's ray finds it wherever it is.
@@ -77,7 +95,8 @@ GameObject* BuildRocket(Transform* parent) {
   auto* game = root->AddComponent<RocketGameHandler>();
   game->_explosionEffect = ObjectTemplate{"RocketExplosion", BuildRocketExplosion};
   game->_rocketEffect = Sound("Rocket Burst.wav");
-  for (int i = 0; i < list::kRocketLooks; ++i) game->_rocketSprites.push_back(Picture(list::RocketAddress(i)));
+  for (int i = 0; i < list::kRocketLooks; ++i)
+    game->_rocketSprites.push_back(Picture(list::RocketAddress(i)));
   for (std::uint32_t c : {0xFF4D5Eu, 0xFF9F1Cu, 0xFFE04Au, 0x38D46Au, 0x2ED3FFu, 0x8A6BFFu, 0xFF5CC8u})
     game->_explosionColors.push_back(Rgb(c));
   game->_notificationPanelImage = Picture("UpperPanel_Rocket.png");

@@ -17,23 +17,24 @@
 namespace content::templates::physics {
 
 using namespace engine;
+using content::games::physics::SwarmPicture;
 using content::games::physics::SwarmVariant;
 using content::games::physics::SwarmVariants;
-using content::games::physics::SwarmPicture;
 namespace kit = content::ui;
 
 namespace {
 
 constexpr int kCanvasOrder = 30;
 constexpr float kBottomPanelHeight = 330;  // canvas units of the 1080 x 1920 design
-constexpr float kTabLift = 30;            // keeps the tabs clear of a banner along the bottom
+constexpr float kTabLift = 30;             // keeps the tabs clear of a banner along the bottom
 constexpr float kTabSize = 230;
 constexpr float kTabPitch = 300;
 constexpr float kCircleSize = 200;
 
 // A lazy loop over the open part of the screen (above the tab bar, under the status bar).
 std::vector<Vec3> WanderPath() {
-  return {{0, 3.5f, 0}, {2.6f, 2.0f, 0}, {1.8f, -1.5f, 0}, {-1.0f, -3.2f, 0}, {-2.7f, -0.6f, 0}, {-1.6f, 2.6f, 0}};
+  return {{0, 3.5f, 0},      {2.6f, 2.0f, 0},   {1.8f, -1.5f, 0},
+          {-1.0f, -3.2f, 0}, {-2.7f, -0.6f, 0}, {-1.6f, 2.6f, 0}};
 }
 
 void SwarmParticles(GameObject& on, const SwarmVariant& v) {
@@ -69,8 +70,8 @@ RectTransform* Tabs(Transform& canvas, Image*& bottomPanel, int selected) {
   for (size_t i = 0; i < variants.size(); ++i) {
     // The toggle sits on the tab's holder; under it the ring that shows it is chosen, then
     // the button itself (a tap on it reaches the toggle above).
-    RectTransform* tab = kit::Rect(*row, variants[i].name, {first + kTabPitch * static_cast<float>(i), kTabLift},
-                                   {kTabSize, kTabSize});
+    RectTransform* tab = kit::Rect(
+        *row, variants[i].name, {first + kTabPitch * static_cast<float>(i), kTabLift}, {kTabSize, kTabSize});
     Image* ring = kit::Image(*tab, "Chosen", {0, 0}, {kTabSize + 50, kTabSize + 50}, "SwarmCircle.png",
                              Color{1, 1, 1, 0.7f});
     ring->SetRaycastTarget(false);
@@ -113,7 +114,8 @@ GameObject* BuildHub(int selected, Transform* parent) {
   hub->_notificationPanelBackground = Picture("UpperPanel_Swarm.png");
   for (const SwarmVariant& v : variants) {
     hub->colors.push_back(Rgb(v.deep));
-    hub->_categoryUIInformation.push_back({Picture(SwarmPicture(v, "UpperPanel")), Picture(SwarmPicture(v, "BottomPanel"))});
+    hub->_categoryUIInformation.push_back(
+        {Picture(SwarmPicture(v, "UpperPanel")), Picture(SwarmPicture(v, "BottomPanel"))});
   }
   return root;
 }
@@ -123,8 +125,8 @@ GameObject* BuildHub(int selected, Transform* parent) {
 GameObject* BuildSwarmVariant(const SwarmVariant& v, Transform* parent) {
   auto* root = GameObject::Create(v.name, parent);
   Backdrop(root->transform(), SwarmPicture(v, "Background"));
-  SpriteRenderer* leaderLook =
-      SpriteObject(root->transform(), "Leader", SwarmPicture(v, "Leader"), WanderPath().front(), kToyOrder + 1);
+  SpriteRenderer* leaderLook = SpriteObject(root->transform(), "Leader", SwarmPicture(v, "Leader"),
+                                            WanderPath().front(), kToyOrder + 1);
   GameObject& leader = leaderLook->gameObject();
   auto* path = leader.AddComponent<PathAnimation>();
   path->waypoints = WanderPath();

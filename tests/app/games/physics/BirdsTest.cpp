@@ -146,8 +146,8 @@ TEST_F(Birds, OnlyTheTopAndHighSideWallsCountAsHits) {
     const char* wall;
     float y;
     bool hit;
-  } cases[] = {{"Top Edge", 5, true},     {"Top Edge", -4, true},    {"Left Edge", -1.9f, true},
-               {"Right Edge", 3, true},   {"Left Edge", -2, false},  {"Right Edge", -5, false},
+  } cases[] = {{"Top Edge", 5, true},    {"Top Edge", -4, true},   {"Left Edge", -1.9f, true},
+               {"Right Edge", 3, true},  {"Left Edge", -2, false}, {"Right Edge", -5, false},
                {"Bottom Edge", 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.wall) + " at " + std::to_string(c.y));

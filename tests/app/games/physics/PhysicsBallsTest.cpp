@@ -167,7 +167,9 @@ TEST_F(PhysicsBalls, AHeldBallHangsUnderTheFingerWithinTheScreen) {
   const float halfWidth = ScreenBoundsManager::GetScreenHalfWidth();
   struct Case {
     Vec3 finger, held;
-  } cases[] = {{{1, 2, 0}, {1, 2, 0}}, {{-30, 0, 0}, {-halfWidth, 0, 0}}, {{0, 30, 0}, {0, 6.48f, 0}},
+  } cases[] = {{{1, 2, 0}, {1, 2, 0}},
+               {{-30, 0, 0}, {-halfWidth, 0, 0}},
+               {{0, 30, 0}, {0, 6.48f, 0}},
                {{2, -30, 0}, {2, -6.18f, 0}}};  // the floor line keeps it higher than the wall does
   for (const Case& c : cases) {
     Input::InjectMove(0, ScreenOf(c.finger));
@@ -237,7 +239,9 @@ TEST_F(PhysicsBalls, OnlyAHardKnockOnASlopeSounds) {
     Collider2D* hit;
     float speed;
     bool sounds;
-  } cases[] = {{slopeCollider, 11, true}, {slopeCollider, 10, false}, {slopeCollider, 4, false},
+  } cases[] = {{slopeCollider, 11, true},
+               {slopeCollider, 10, false},
+               {slopeCollider, 4, false},
                {wallCollider, 20, false}};
   for (const Case& c : cases) {
     Hush();

@@ -2,11 +2,11 @@
 // The physics toys' tests stand on the game test kit, with a main camera of the games'
 // size and the plugin's facade (its sound player and touch blocker), so the sounds the
 // toys play through the facade and the touches a hub blocks can be seen.
-#include "engine/core/RectTransform.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/TouchBlockHandler.h"
 #include "app/plugin/audio/AudioHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"

@@ -36,12 +36,13 @@ class Rockets : public physicstest::PhysicsToyTest {
       rocket->_spriteRenderer = look;
       rocket->_path = path;
       game = root->AddComponent<RocketGameHandler>();
-      game->_explosionEffect = ObjectTemplate{"Boom", [](Transform* p) {
-                                                auto* fx = GameObject::Create("Boom", p);
-                                                auto* ps = fx->AddComponent<ParticleSystem>();
-                                                fx->AddComponent<ParticleColorHandler>()->_particleSystems = {ps};
-                                                return fx;
-                                              }};
+      game->_explosionEffect =
+          ObjectTemplate{"Boom", [](Transform* p) {
+                           auto* fx = GameObject::Create("Boom", p);
+                           auto* ps = fx->AddComponent<ParticleSystem>();
+                           fx->AddComponent<ParticleColorHandler>()->_particleSystems = {ps};
+                           return fx;
+                         }};
       game->_rocketEffect = Tone("boom", 0.3);
       game->_rocketSprites = {Picture("red rocket"), Picture("blue rocket")};
       game->_explosionColors = colours;

@@ -110,7 +110,8 @@ class SwarmHub : public Swarm {
   void SetUp() override {
     Swarm::SetUp();
     auto& catalog = AssetCatalog::Current();
-    catalog.RegisterTemplate("Swarm_Fish", {"GamePrefabs"}, [this](Transform* p) { return Variant("Swarm_Fish", p); });
+    catalog.RegisterTemplate("Swarm_Fish", {"GamePrefabs"},
+                             [this](Transform* p) { return Variant("Swarm_Fish", p); });
     Build([this](Transform* parent) {
       auto* root = GameObject::Create("Swarm", parent);
       holder = GameObject::Create("Holder", &root->transform());
@@ -137,7 +138,8 @@ class SwarmHub : public Swarm {
       hub->colors = {Color{0.5f, 0.5f, 0.5f, 1}, Color{0.2f, 0.2f, 0.2f, 1}, Color{0.1f, 0.3f, 0.9f, 0.5f}};
       hub->_notificationPanelBackground = Picture("start panel");
       for (const char* tab : {"bees", "missing", "fish"})
-        hub->_categoryUIInformation.push_back({Picture(std::string(tab) + " top"), Picture(std::string(tab) + " bottom")});
+        hub->_categoryUIInformation.push_back(
+            {Picture(std::string(tab) + " top"), Picture(std::string(tab) + " bottom")});
       return root;
     });
     Reveal();
