@@ -314,8 +314,9 @@ void DrawRocket(cairo_t* cr, int w, int h, Color body, Color fins) {
   cairo_curve_to(cr, cx - half * 0.5, h * 0.88, cx - half * 0.1, h * 0.95, cx, h * 0.99);
   cairo_curve_to(cr, cx + half * 0.1, h * 0.95, cx + half * 0.5, h * 0.88, cx + half * 0.55, bottom - 4);
   cairo_close_path(cr);
-  FillLinear(cr, 0, bottom, 0, h, Hex(0xFFF3A0), Hex(0xFF6A00, 0.2f));
+  FillLinear(cr, 0, bottom, 0, h, Hex(0xFFFBD0), Hex(0xFF8A00, 0.85f));
   cairo_new_path(cr);
+  SoftGlow(cr, cx, bottom + h * 0.08, half * 0.9, Hex(0xFFE070, 0.8f));
   for (int side : {-1, 1}) {
     cairo_move_to(cr, cx + side * half * 0.6, bottom - h * 0.2);
     cairo_curve_to(cr, cx + side * half * 1.5, bottom - h * 0.1, cx + side * half * 1.6, bottom,
