@@ -2,6 +2,7 @@
 
 #include "app/games/fireworks/FountainHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,7 @@ void FountainTouchHandler::OnPointerEnter(engine::PointerEventData&) {
   if (_fountainLauncherTransform) engine::tween::PunchScale(*_fountainLauncherTransform, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
   _particleSystem->Play();
   game->PlayFountainEffect();
+  engine::Log::Info("Fountain fired: " + gameObject().name());
 }
 
 }  // namespace Grundle::Fireworks::FountainGame

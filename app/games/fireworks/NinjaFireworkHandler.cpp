@@ -5,6 +5,7 @@
 #include "app/games/fireworks/NinjaGameHandler.h"
 #include "app/games/fireworks/NinjaSwipeHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -83,6 +84,7 @@ engine::Routine NinjaFireworkHandler::PlayFireworkEffect() {
   ShowBurst(true);
   if (_fireworkEffect) _fireworkEffect->Play();
   if (auto* game = NinjaGameHandler::Instance()) game->PlayFireworkSound();
+  engine::Log::Info("Firework rocket burst");
   if (auto* trail = NinjaSwipeHandler::Instance()) trail->ChangeColor(_currentColor);
   co_await engine::WaitForSeconds(engine::Random::Shared().Range(kRelaunchMin, kRelaunchMax));
   Reset();

@@ -1,6 +1,7 @@
 #include "app/games/fireworks/SurpriseFireworkHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@ void SurpriseFireworkHandler::Awake() {
 void SurpriseFireworkHandler::ShowFirework() { StartRoutine(StartFireworkExplosion()); }
 
 engine::Routine SurpriseFireworkHandler::StartFireworkExplosion() {
+  engine::Log::Info("Surprise firework show");
   if (!_fireworkPrefab.empty() && _fireworkPrefab.front()) _fireworkPrefab.front()->SetActive(true);
   if (_camera) {
     engine::Ref<engine::Camera> camera = _camera;

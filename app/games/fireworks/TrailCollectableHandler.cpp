@@ -6,6 +6,7 @@
 #include "app/games/common/ScreenBoundsManager.h"
 #include "app/games/fireworks/StarTrailHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -59,6 +60,7 @@ void TrailCollectableHandler::OnPointerEnter(engine::PointerEventData&) {
     _fireworkEffect->Play();
   }
   if (auto* trail = StarTrailHandler::Instance()) trail->ChangeColor(_currentColor);
+  engine::Log::Info("Star collected: " + gameObject().name());
   StartRoutine(Respawn());
 }
 

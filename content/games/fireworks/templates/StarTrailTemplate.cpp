@@ -32,7 +32,9 @@ void Trail(Transform& root) {
 void Collectable(Transform& root, int index) {
   auto* go = GameObject::Create("Collectable" + std::to_string(index + 1), &root);
   go->transform().SetLocalPosition({0, -30, 0});
-  go->AddComponent<CircleCollider2D>()->SetRadius(kCollectableRadius);
+  auto* collider = go->AddComponent<CircleCollider2D>();
+  collider->SetRadius(kCollectableRadius);
+  collider->SetEnabled(false);  // nothing to collect until it first shows up
   ParticleSystem* glow = Glow(*go, 30, 0.8f, 1.7f, true);
   glow->main.simulationSpace = ParticleSimulationSpace::Local;
   glow->main.startColor = ParticleGradient::Between(Hex(0xFFF6C8), Hex(0xFFD36B));
