@@ -32,8 +32,7 @@ engine::Routine FireworkHandler::Burst() {
   if (_particleSystem) _particleSystem->Play();
   if (_canPlaySound)
     if (auto* manager = FireworksManager::Instance()) manager->PlayFireworkSound();
-  engine::Ref<engine::ParticleSystem> sparks = _particleSystem;
-  co_await engine::WaitWhile([sparks] { return sparks && sparks->isPlaying(); });
+  while (_particleSystem && _particleSystem->isPlaying()) co_await engine::NextFrame{};
   _busy = false;
   if (auto* manager = FireworksManager::Instance()) manager->AddToQueue(this);
 }

@@ -3,8 +3,10 @@
 // covers the screen with a growing circle in the hub's colour, swaps the game and
 // restyles the upper panel, the bottom panel and every tab button for the new tab.
 //
-// While a fireworks game is on show the main camera glows (bloom): sparks brighter than
-// the threshold get a soft halo. The camera's own settings come back when the hub goes.
+// The sparks carry their glow in their pictures. The camera's bloom (a soft halo round
+// whatever is brighter than a threshold) can be switched on with `glow`: it costs three
+// full-screen passes a frame, far too many on software GL, so it is off unless a template
+// asks for it. The camera's own settings come back when the hub goes.
 #include <vector>
 
 #include "app/games/common/TabHub.h"
@@ -34,8 +36,9 @@ class FireworksSelectionHandler : public TabHub {
   std::vector<engine::Color> _panelColors;          // by tab position in `_contentRect`
   std::vector<LevelData> levelData;                 // by tab position in `_contentRect`
   std::vector<engine::Ref<engine::Image>> _allBottomButtonBackground;
-  bool glow = true;                                 // bloom on the main camera while the hub lives
-  engine::gpu::BloomSettings glowSettings{0.55f, 0.25f, 1.3f, 4, 2};
+  static constexpr engine::gpu::BloomSettings kGlow{0.55f, 0.25f, 1.3f, 4, 1};
+  bool glow = false;  // bloom on the main camera while the hub lives
+  engine::gpu::BloomSettings glowSettings = kGlow;
 
   engine::Toggle* CurrentSelectedToggle() const { return _currentSelectedToggle.Get(); }
   int CurrentGameIndex() const { return currentGameindex; }
