@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace Grundle::Fireworks::FountainGame {
 
@@ -18,7 +19,8 @@ void FountainTouchHandler::SetParticleSystem(engine::ParticleSystem* particleSys
   if (_particleSystem) _particleSystem->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
 }
 
-void FountainTouchHandler::OnPointerEnter(engine::PointerEventData&) {
+void FountainTouchHandler::OnPointerEnter(engine::PointerEventData& eventData) {
+  if (eventData.pointerId == engine::PointerEventData::kHoverPointerId) return;  // a hovering mouse
   auto* game = FountainHandler::Instance();
   if (!_particleSystem || !game || _particleSystem->isPlaying() || !FountainHandler::IsGameActive()) return;
   if (_fountainLauncherTransform) engine::tween::PunchScale(*_fountainLauncherTransform, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);

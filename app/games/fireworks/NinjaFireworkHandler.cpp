@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace Grundle::Fireworks::FireworkNinja {
 
@@ -71,7 +72,9 @@ void NinjaFireworkHandler::LateUpdate() {
   if (_flying && transform().position().y <= kFallenOutY) Reset();
 }
 
-void NinjaFireworkHandler::OnPointerEnter(engine::PointerEventData&) {
+void NinjaFireworkHandler::OnPointerEnter(engine::PointerEventData& eventData) {
+  // A finger on the glass cuts; a desktop mouse merely hovering does not.
+  if (eventData.pointerId == engine::PointerEventData::kHoverPointerId) return;
   if (!_collider2D || !_collider2D->enabled()) return;
   StartRoutine(PlayFireworkEffect());
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace Grundle::Fireworks::StarTrail {
 
@@ -51,7 +52,8 @@ engine::Routine TrailCollectableHandler::Respawn() {
   if (_collider2D) _collider2D->SetEnabled(true);
 }
 
-void TrailCollectableHandler::OnPointerEnter(engine::PointerEventData&) {
+void TrailCollectableHandler::OnPointerEnter(engine::PointerEventData& eventData) {
+  if (eventData.pointerId == engine::PointerEventData::kHoverPointerId) return;  // a hovering mouse
   if (!IsReady()) return;
   if (_collectableParticleSystem) _collectableParticleSystem->Stop();
   if (_collider2D) _collider2D->SetEnabled(false);

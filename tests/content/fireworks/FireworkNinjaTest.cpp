@@ -123,6 +123,8 @@ TEST_F(FireworkNinja, ACutRocketBurstsWhereItIsOnceAndFliesAgainAfterOneToTwoSec
   engine::Vec3 cutAt = rocket->transform().position();
   engine::Color trailAlpha = TrailColour();
 
+  Hover(*rocket);
+  EXPECT_TRUE(rocket->IsFlying()) << "a hovering mouse cuts nothing";
   Enter(*rocket);
   Enter(*rocket);  // the same swipe again: the collider is already off
   EXPECT_EQ(Body(rocket).bodyType(), RigidbodyType2D::Static);

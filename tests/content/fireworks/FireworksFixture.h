@@ -75,6 +75,13 @@ class FireworksTest : public gametest::GameTest {
     engine::PointerEventData data;
     handler.OnPointerEnter(data);
   }
+  // What it hands over when a desktop mouse merely moves onto it, no button held.
+  template <typename Handler>
+  static void Hover(Handler& handler) {
+    engine::PointerEventData data;
+    data.pointerId = engine::PointerEventData::kHoverPointerId;
+    handler.OnPointerEnter(data);
+  }
 
  private:
   static std::vector<engine::Transform*> AllUnder(engine::Transform& root) {

@@ -66,6 +66,8 @@ TEST_F(Fountain, TouchesOfTheFirstFrameDoNothingThenEachLauncherHasItsFountainAt
 TEST_F(Fountain, SlidingAlongTheRowFiresEachLauncherOnceAndAPlayingOneIgnoresTouches) {
   tw.Step(2);
   auto launchers = Launchers();
+  Hover(*launchers[0]);
+  EXPECT_FALSE(launchers[0]->Fountain()->isPlaying()) << "a hovering mouse fires nothing";
   for (auto* launcher : launchers) Enter(*launcher);
   for (auto* launcher : launchers) EXPECT_TRUE(launcher->Fountain()->isPlaying());
   EXPECT_TRUE(EffectPlaying());
