@@ -4,6 +4,7 @@
 
 #include "Runtime.h"
 #include "ScreenPoint.h"
+#include "StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -15,7 +16,15 @@ namespace {
 class Host : public engine::testing::ScriptHost {
  public:
   explicit Host(Runtime& rt) : _rt(rt) {}
-  void Step() override { _rt.world().Tick(engine::testing::ScriptRunner::kFrame); }
+  void Step() override {
+    if (StopRequested() && !_rt.world().quitRequested()) {
+      engine::Log::Info("Stopping: asked to by a signal");
+      _rt.world().RequestQuit();
+    }
+    // Once quitting, the rest of the script's frames are skipped rather than played.
+    if (_rt.world().quitRequested()) return;
+    _rt.world().Tick(engine::testing::ScriptRunner::kFrame);
+  }
   std::optional<engine::Vec2> LocateObject(const std::string& name) override { return ScreenPointOf(name); }
   void FingerDown(int f, engine::Vec2 p) override { engine::Input::InjectDown(f, p); }
   void FingerMove(int f, engine::Vec2 p) override { engine::Input::InjectMove(f, p); }
@@ -56,6 +65,7 @@ int RunHeadless(const Options& options) {
       code = 1;
     } else {
       clock = &rt.world().clock();
+      InstallStopSignals();
       Host host(rt);
       engine::testing::ScriptRunner runner(host);
       runner.Run(*script);
