@@ -65,8 +65,8 @@ void RunFrame(benchmark::State& state, gpu::Backend backend, bool bloom) {
   eye->transform().SetPosition({0, 0, -10});
   Camera* camera = eye->AddComponent<Camera>();
   camera->orthographicSize = 7.68f;
-  tw.world().Instantiate([](Transform* parent) { return content::templates::fireworks::BuildFireworksHub(parent, 2); },
-                         nullptr);
+  tw.world().Instantiate(
+      [](Transform* parent) { return content::templates::fireworks::BuildFireworksHub(parent, 2); }, nullptr);
   tw.Step(60);  // the pool is full
   int frame = 0;
   Input::InjectDown(0, FingerAt(frame++));
@@ -90,8 +90,12 @@ void RunFrame(benchmark::State& state, gpu::Backend backend, bool bloom) {
 
 void BM_FireworksFrame50FireworksTrailNull(benchmark::State& s) { RunFrame(s, gpu::Backend::Null, false); }
 void BM_FireworksFrame50FireworksTrailGl(benchmark::State& s) { RunFrame(s, gpu::Backend::OpenGL, false); }
-void BM_FireworksFrame50FireworksTrailBloomNull(benchmark::State& s) { RunFrame(s, gpu::Backend::Null, true); }
-void BM_FireworksFrame50FireworksTrailBloomGl(benchmark::State& s) { RunFrame(s, gpu::Backend::OpenGL, true); }
+void BM_FireworksFrame50FireworksTrailBloomNull(benchmark::State& s) {
+  RunFrame(s, gpu::Backend::Null, true);
+}
+void BM_FireworksFrame50FireworksTrailBloomGl(benchmark::State& s) {
+  RunFrame(s, gpu::Backend::OpenGL, true);
+}
 
 BENCHMARK(BM_FireworksFrame50FireworksTrailNull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FireworksFrame50FireworksTrailGl)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/games/fireworks/DrawingSwipeHandler.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Grundle::Fireworks::FireworkDrawing {
 

@@ -13,7 +13,7 @@ class DrawingGuideMotion : public engine::Component {
  public:
   std::vector<engine::Vec2> path;  // world points, drawn in order and back to the first
   float secondsPerPoint = 0.35f;
-  float pauseAtEnd = 1.0f;         // seconds before drawing again
+  float pauseAtEnd = 1.0f;  // seconds before drawing again
 
  protected:
   void Update() override;

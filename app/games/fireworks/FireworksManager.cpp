@@ -33,7 +33,8 @@ engine::Routine FireworksManager::FillPool() {
 }
 
 void FireworksManager::PlaceFirework(engine::Vec2 pos, bool playSound) {
-  while (!_fireworkHandlersQueue.empty() && !_fireworkHandlersQueue.front()) _fireworkHandlersQueue.pop_front();
+  while (!_fireworkHandlersQueue.empty() && !_fireworkHandlersQueue.front())
+    _fireworkHandlersQueue.pop_front();
   if (_fireworkHandlersQueue.empty()) return;
   if ((pos - _lastFireworkPos).Length() < MIN_DISTANCE) return;
   FireworkHandler* firework = _fireworkHandlersQueue.front().Get();

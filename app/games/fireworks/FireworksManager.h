@@ -50,7 +50,8 @@ class FireworksManager : public SingletonBehaviour<FireworksManager> {
   std::deque<engine::Ref<FireworkHandler>> _fireworkHandlersQueue;
   engine::Ref<engine::Transform> _fireworksParent;
   // Infinitely far away at first, so the first point is never too close.
-  engine::Vec2 _lastFireworkPos{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  engine::Vec2 _lastFireworkPos{-std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()};
   int _lastColorIndex = -1;
 };
 

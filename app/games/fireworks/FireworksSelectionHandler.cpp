@@ -68,7 +68,8 @@ void FireworksSelectionHandler::ChangeBackgrounds() {
     for (const auto& background : _allBottomButtonBackground)
       if (background) background->SetSprite(levelData[i]._iconImage);
   }
-  if (_circle && i < _panelColors.size()) engine::ui::ColorTo(*_circle, _panelColors[i], TRANSITION_NORMAL_DURATION);
+  if (_circle && i < _panelColors.size())
+    engine::ui::ColorTo(*_circle, _panelColors[i], TRANSITION_NORMAL_DURATION);
 }
 
 void FireworksSelectionHandler::OnTabChosen(int index) { _currentSelectedToggle = TabToggle(index); }

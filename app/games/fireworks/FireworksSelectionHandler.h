@@ -33,8 +33,8 @@ class FireworksSelectionHandler : public TabHub {
   engine::Ref<engine::Transform> _fireworksParent;  // its first child is the game on show
   engine::Ref<engine::Transform> _contentRect;      // the tabs; each named after its game's template
   engine::Ref<engine::Image> _selectionPanelImg;
-  std::vector<engine::Color> _panelColors;          // by tab position in `_contentRect`
-  std::vector<LevelData> levelData;                 // by tab position in `_contentRect`
+  std::vector<engine::Color> _panelColors;  // by tab position in `_contentRect`
+  std::vector<LevelData> levelData;         // by tab position in `_contentRect`
   std::vector<engine::Ref<engine::Image>> _allBottomButtonBackground;
   static constexpr engine::gpu::BloomSettings kGlow{0.55f, 0.25f, 1.3f, 4, 1};
   bool glow = false;  // bloom on the main camera while the hub lives

@@ -32,7 +32,8 @@ engine::Routine FountainHandler::SetUp() {
   engine::Log::Info("Start me Aaya kya");
   // By the end of the frame the canvas has laid the launchers out.
   co_await engine::WaitForEndOfFrame{};
-  _fountainParticleEffectsParent = &engine::GameObject::Create("Fountain Particle Effects", &transform())->transform();
+  _fountainParticleEffectsParent =
+      &engine::GameObject::Create("Fountain Particle Effects", &transform())->transform();
   GenerateFountainParticleEffects();
   StartGame();
 }

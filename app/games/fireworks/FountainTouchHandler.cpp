@@ -23,7 +23,8 @@ void FountainTouchHandler::OnPointerEnter(engine::PointerEventData& eventData) {
   if (eventData.pointerId == engine::PointerEventData::kHoverPointerId) return;  // a hovering mouse
   auto* game = FountainHandler::Instance();
   if (!_particleSystem || !game || _particleSystem->isPlaying() || !FountainHandler::IsGameActive()) return;
-  if (_fountainLauncherTransform) engine::tween::PunchScale(*_fountainLauncherTransform, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
+  if (_fountainLauncherTransform)
+    engine::tween::PunchScale(*_fountainLauncherTransform, {0.1f, 0.1f, 0.1f}, 0.5f, 10, 1);
   _particleSystem->Play();
   game->PlayFountainEffect();
   engine::Log::Info("Fountain fired: " + gameObject().name());

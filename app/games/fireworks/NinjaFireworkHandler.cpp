@@ -30,7 +30,8 @@ void NinjaFireworkHandler::ShowBurst(bool on) {
 }
 
 engine::Routine NinjaFireworkHandler::StartUp() {
-  if (_collectableParticleSystem) _collectableParticleSystem->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
+  if (_collectableParticleSystem)
+    _collectableParticleSystem->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
   if (_fireworkEffect) _fireworkEffect->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
   ShowBurst(false);
   if (_collider2D) _collider2D->SetEnabled(false);
@@ -63,7 +64,8 @@ void NinjaFireworkHandler::AddForce() {
   if (!_rigidbody2D) return;
   _rigidbody2D->SetBodyType(engine::RigidbodyType2D::Dynamic);
   auto& random = engine::Random::Shared();
-  float x = transform().position().x < 0 ? random.Range(kPushXMin, kPushXMax) : random.Range(-kPushXMax, -kPushXMin);
+  float x = transform().position().x < 0 ? random.Range(kPushXMin, kPushXMax)
+                                         : random.Range(-kPushXMax, -kPushXMin);
   float y = random.Range(kPushYMin, kPushYMax);
   _rigidbody2D->AddForce({x, y}, engine::ForceMode2D::Impulse);
 }

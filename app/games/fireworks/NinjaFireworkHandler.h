@@ -19,7 +19,8 @@ class ParticleColorHandler;
 
 namespace Grundle::Fireworks::FireworkNinja {
 
-class NinjaFireworkHandler : public SingletonBehaviour<NinjaFireworkHandler>, public engine::IPointerEnterHandler {
+class NinjaFireworkHandler : public SingletonBehaviour<NinjaFireworkHandler>,
+                             public engine::IPointerEnterHandler {
  public:
   static constexpr float kFallenOutY = -15.0f;
   static constexpr float kMaxStartDelay = 2.0f;  // seconds after the reveal

@@ -14,9 +14,9 @@ namespace Grundle::Fireworks::FireworkNinja {
 
 class NinjaGameHandler : public SingletonBehaviour<NinjaGameHandler> {
  public:
-  static constexpr float kLaunchY = -7.0f;         // just above the bottom edge
-  static constexpr float kCentreGap = 2.0f;        // rockets never start this close to the middle
-  static constexpr float kEdgeMargin = 1.0f;       // nor closer than this to a side
+  static constexpr float kLaunchY = -7.0f;    // just above the bottom edge
+  static constexpr float kCentreGap = 2.0f;   // rockets never start this close to the middle
+  static constexpr float kEdgeMargin = 1.0f;  // nor closer than this to a side
 
   // Set in the template.
   std::vector<std::shared_ptr<const engine::audio::AudioClip>> _fireworkAudioClip;

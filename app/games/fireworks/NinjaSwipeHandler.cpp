@@ -1,8 +1,8 @@
 #include "app/games/fireworks/NinjaSwipeHandler.h"
 
 #include "app/games/common/ParticleColorHandler.h"
-#include "app/games/fireworks/NinjaGameHandler.h"
 #include "app/games/fireworks/FingerPosition.h"
+#include "app/games/fireworks/NinjaGameHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"

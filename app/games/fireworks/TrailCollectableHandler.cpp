@@ -26,7 +26,8 @@ void TrailCollectableHandler::Awake() {
 }
 
 void TrailCollectableHandler::Start() {
-  if (_collectableParticleSystem) _collectableParticleSystem->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
+  if (_collectableParticleSystem)
+    _collectableParticleSystem->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
   if (_fireworkEffect) {
     _fireworkEffect->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
     _fireworkEffect->gameObject().SetActive(false);

@@ -4,11 +4,11 @@ namespace content::games::fireworks {
 
 const std::vector<FireworksTab>& FireworksTabs() {
   static const std::vector<FireworksTab> kTabs = {
-      {"FireworkNinjaGame", "FireworkNinja", U'\U0001F387', 0xB45CFF},    // sparkler, violet
-      {"FountainGame", "Fountain", U'\U000026F2', 0x18B8C9},              // fountain, teal
+      {"FireworkNinjaGame", "FireworkNinja", U'\U0001F387', 0xB45CFF},      // sparkler, violet
+      {"FountainGame", "Fountain", U'\U000026F2', 0x18B8C9},                // fountain, teal
       {"FireworkDrawingGame", "FireworkDrawing", U'\U0001F58C', 0xFF5C8A},  // paintbrush, pink
-      {"StarTrailGame", "StarTrail", U'\U0001F320', 0x4D6BFF},            // shooting star, blue
-      {"SurpriseBoxGame", "SurpriseBox", U'\U0001F381', 0xFF8A2B},        // gift, orange
+      {"StarTrailGame", "StarTrail", U'\U0001F320', 0x4D6BFF},              // shooting star, blue
+      {"SurpriseBoxGame", "SurpriseBox", U'\U0001F381', 0xFF8A2B},          // gift, orange
   };
   return kTabs;
 }
@@ -29,9 +29,15 @@ std::uint32_t FountainColour(int launcher) {
   static const std::uint32_t kColours[kFountainCount] = {0xFF4FA3, 0xFFC21F, 0x3BE07A, 0x38C8FF, 0xB36BFF};
   return kColours[((launcher % kFountainCount) + kFountainCount) % kFountainCount];
 }
-std::string FountainLauncherAddress(int launcher) { return "FountainLauncher_" + std::to_string(launcher) + ".png"; }
+std::string FountainLauncherAddress(int launcher) {
+  return "FountainLauncher_" + std::to_string(launcher) + ".png";
+}
 
-std::string FireworkBurstAddress(int variant) { return "Firework Burst " + std::to_string(variant + 1) + ".wav"; }
-std::string FountainSoundAddress(int variant) { return "Fountain Spray " + std::to_string(variant + 1) + ".wav"; }
+std::string FireworkBurstAddress(int variant) {
+  return "Firework Burst " + std::to_string(variant + 1) + ".wav";
+}
+std::string FountainSoundAddress(int variant) {
+  return "Fountain Spray " + std::to_string(variant + 1) + ".wav";
+}
 
 }  // namespace content::games::fireworks

@@ -13,7 +13,7 @@ struct FireworksTab {
   const char* templateName;  // "FountainGame": the object template the tab loads
   const char* entry;         // the selection list's game that opens the hub on this tab
   char32_t emoji;
-  std::uint32_t colour;      // the circle, the panels and the tab buttons
+  std::uint32_t colour;  // the circle, the panels and the tab buttons
 };
 
 const std::vector<FireworksTab>& FireworksTabs();

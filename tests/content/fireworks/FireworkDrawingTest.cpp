@@ -68,13 +68,11 @@ TEST_F(FireworkDrawing, FireworksAreSetDownAtLeastTwoApartAndTheFirstPointIsAlwa
     bool taken;
   };
   const Case cases[] = {
-      {{0, 0}, true},       // the first point of the game, wherever it is
-      {{1.9f, 0}, false},   // too close to the last one set down
-      {{0, -1.99f}, false},
-      {{2, 0}, true},       // exactly two away
-      {{3.5f, 0}, false},   // measured from the last one set down, not the last point
-      {{4.1f, 0}, true},
-      {{4.1f, 4.1f}, true},
+      {{0, 0}, true},                        // the first point of the game, wherever it is
+      {{1.9f, 0}, false},                    // too close to the last one set down
+      {{0, -1.99f}, false}, {{2, 0}, true},  // exactly two away
+      {{3.5f, 0}, false},                    // measured from the last one set down, not the last point
+      {{4.1f, 0}, true},    {{4.1f, 4.1f}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(Place(c.at), c.taken) << c.at.x << ", " << c.at.y;
 }
@@ -92,7 +90,8 @@ TEST_F(FireworkDrawing, ColoursRunThroughTheListInOrderAndWrap) {
 
 TEST_F(FireworkDrawing, WithEveryFireworkBusyNothingIsSetDownUntilOneComesBack) {
   FillPool();
-  for (int i = 0; i < FireworksManager::MAX_COUNT; ++i) ASSERT_TRUE(Place({static_cast<float>(i % 10) * 3, i / 10 * 3.0f}));
+  for (int i = 0; i < FireworksManager::MAX_COUNT; ++i)
+    ASSERT_TRUE(Place({static_cast<float>(i % 10) * 3, i / 10 * 3.0f}));
   EXPECT_FALSE(Place({100, 100}));
   tw.StepSeconds(0.5f);
   EXPECT_FALSE(Place({100, 100})) << "bursting fireworks are not back yet";

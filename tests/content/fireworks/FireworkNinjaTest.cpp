@@ -26,10 +26,15 @@ class FireworkNinja : public FireworksTest {
   void SetUp() override {
     FireworksTest::SetUp();
     game = Build(content::templates::fireworks::BuildFireworkNinja);
-    for (int i = 1; i <= 4; ++i) rockets.push_back(Under<NinjaFireworkHandler>(*game, "Rocket" + std::to_string(i)));
+    for (int i = 1; i <= 4; ++i)
+      rockets.push_back(Under<NinjaFireworkHandler>(*game, "Rocket" + std::to_string(i)));
   }
-  static engine::Rigidbody2D& Body(NinjaFireworkHandler* rocket) { return *rocket->GetComponent<engine::Rigidbody2D>(); }
-  static bool ColliderOn(NinjaFireworkHandler* rocket) { return rocket->GetComponent<engine::Collider2D>()->enabled(); }
+  static engine::Rigidbody2D& Body(NinjaFireworkHandler* rocket) {
+    return *rocket->GetComponent<engine::Rigidbody2D>();
+  }
+  static bool ColliderOn(NinjaFireworkHandler* rocket) {
+    return rocket->GetComponent<engine::Collider2D>()->enabled();
+  }
   static engine::Color TrailColour() {
     return NinjaSwipeHandler::Instance()->GetComponent<engine::ParticleSystem>()->main.startColor.color();
   }
@@ -67,7 +72,8 @@ TEST_F(FireworkNinja, RocketsWaitForTheRevealThenEachLaunchesWithinTwoSecondsInC
       }
   }
   ASSERT_EQ(launchOrder.size(), rockets.size());
-  for (size_t i = 0; i < launchOrder.size(); ++i) EXPECT_EQ(launchOrder[i], colours[(i + 1) % colours.size()]);
+  for (size_t i = 0; i < launchOrder.size(); ++i)
+    EXPECT_EQ(launchOrder[i], colours[(i + 1) % colours.size()]);
 }
 
 TEST_F(FireworkNinja, LaunchesStartOutsideTheMiddleBandAndArePushedTowardsTheCentre) {

@@ -21,7 +21,9 @@ class FireworksHub : public FireworksTest {
   FireworksSelectionHandler* hub = nullptr;
 
   void Open(int tab) {
-    root = Build([tab](engine::Transform* parent) { return content::templates::fireworks::BuildFireworksHub(parent, tab); });
+    root = Build([tab](engine::Transform* parent) {
+      return content::templates::fireworks::BuildFireworksHub(parent, tab);
+    });
     hub = root->GetComponent<FireworksSelectionHandler>();
   }
   engine::Toggle* Tab(int position) const {
@@ -35,7 +37,8 @@ class FireworksHub : public FireworksTest {
     EXPECT_EQ(hub->CurrentGameIndex(), position);
     EXPECT_EQ(frame.upperPanel, look._notificationPanelImage);
     EXPECT_EQ(hub->_selectionPanelImg->sprite(), look._bottomPanelImage);
-    for (const auto& background : hub->_allBottomButtonBackground) EXPECT_EQ(background->sprite(), look._iconImage);
+    for (const auto& background : hub->_allBottomButtonBackground)
+      EXPECT_EQ(background->sprite(), look._iconImage);
   }
   // Switches a tab on the way a tap does and follows the transition: blocked and covered
   // halfway, released and shrunk at the end.

@@ -28,7 +28,9 @@ class Fountain : public FireworksTest {
       out.push_back(rect->gameObject().GetComponent<FountainTouchHandler>());
     return out;
   }
-  static engine::Transform& Picture(FountainTouchHandler* launcher) { return *launcher->transform().GetChild(0); }
+  static engine::Transform& Picture(FountainTouchHandler* launcher) {
+    return *launcher->transform().GetChild(0);
+  }
   // How far the launcher's picture swells or squashes over the next `frames` frames.
   float Bounce(FountainTouchHandler* launcher, int frames) {
     float most = 0;

@@ -68,7 +68,8 @@ TEST_F(StarTrail, ACollectableCanBeCollectedOnlyFromOneSecondOnAndOnlyOnceUntilI
 
 TEST_F(StarTrail, CollectablesComeBackAllOverTheVisibleSkyAndNeverUnderThePanels) {
   const float halfWidth = ScreenBoundsManager::GetScreenHalfWidth() - TrailCollectableHandler::kSideMargin;
-  const float halfHeight = ScreenBoundsManager::GetScreenHalfHeight() - TrailCollectableHandler::kTopBottomMargin;
+  const float halfHeight =
+      ScreenBoundsManager::GetScreenHalfHeight() - TrailCollectableHandler::kTopBottomMargin;
   std::set<int> cells;
   auto* star = collectables[0];
   tw.Step();

@@ -134,7 +134,8 @@ void DrawUpperPanel(cairo_t* cr, int w, int h, Color colour) {
   std::uniform_real_distribution<double> unit(0, 1);
   for (int i = 0; i < 14; ++i) {
     double x = unit(sparkle) * w, y = h * (0.3 + 0.5 * unit(sparkle)), r = h * (0.04 + 0.05 * unit(sparkle));
-    if (std::abs(x - w / 2.0) < w * 0.22 || x < w * 0.2) continue;  // keep the clock and the back button clear
+    if (std::abs(x - w / 2.0) < w * 0.22 || x < w * 0.2)
+      continue;  // keep the clock and the back button clear
     StarPath(cr, x, y, r, r * 0.45, 4);
     SetColor(cr, Hex(0xFFFFFF, 0.75f));
     cairo_fill(cr);

@@ -29,7 +29,8 @@ void Crackle(Samples& into, double start, double span, int count, std::uint32_t 
   std::uniform_real_distribution<double> unit(0, 1);
   for (int i = 0; i < count; ++i) {
     double at = start + span * unit(random) * unit(random) + span * 0.2 * unit(random);
-    Samples click = Puff(0.012 + 0.02 * unit(random), 0.9f, seed + 17u * static_cast<unsigned>(i), 5000 + 4000 * unit(random));
+    Samples click = Puff(0.012 + 0.02 * unit(random), 0.9f, seed + 17u * static_cast<unsigned>(i),
+                         5000 + 4000 * unit(random));
     MixAt(into, click, at, gain * static_cast<float>(0.5 + 0.5 * unit(random)));
   }
 }

@@ -19,12 +19,12 @@ namespace kit = content::ui;
 
 namespace {
 
-constexpr int kHubCanvasOrder = 50;       // above every game's pictures and canvases
-constexpr float kPanelHeight = 330;       // canvas units
+constexpr int kHubCanvasOrder = 50;  // above every game's pictures and canvases
+constexpr float kPanelHeight = 330;  // canvas units
 constexpr float kTabSpacing = 205;
-constexpr float kTabSize = 180;           // a big round target for small fingers
-constexpr float kTabY = 190;             // clear of the banner along the bottom edge
-constexpr float kCircleSize = 480;        // at rest (0.4) a coloured halo round the chosen tab
+constexpr float kTabSize = 180;     // a big round target for small fingers
+constexpr float kTabY = 190;        // clear of the banner along the bottom edge
+constexpr float kCircleSize = 480;  // at rest (0.4) a coloured halo round the chosen tab
 
 RectTransform& RectOf(Component& c) { return static_cast<RectTransform&>(c.transform()); }
 
@@ -38,8 +38,9 @@ Toggle* Tab(RectTransform& row, int index, int chosen, ToggleGroup& group, Firew
   float x = (index - (static_cast<float>(FireworksTabs().size()) - 1) / 2.0f) * kTabSpacing;
   engine::Image* background = kit::Image(row, tab.templateName, {x, 0}, {kTabSize, kTabSize},
                                          games::fireworks::TabButtonAddress(chosen));
-  engine::Image* icon = kit::Image(background->transform(), "Icon", {0, 4}, {kTabSize * 0.7f, kTabSize * 0.7f},
-                                   games::fireworks::TabIconAddress(index));
+  engine::Image* icon =
+      kit::Image(background->transform(), "Icon", {0, 4}, {kTabSize * 0.7f, kTabSize * 0.7f},
+                 games::fireworks::TabIconAddress(index));
   icon->SetRaycastTarget(false);
   icon->SetPreserveAspect(true);
   auto* toggle = background->gameObject().AddComponent<Toggle>();
@@ -61,8 +62,8 @@ void Panels(FireworksSelectionHandler& hub, Canvas& canvas, int chosen) {
   hub._selectionPanelImg = panel;
 
   const Color colour = Hex(FireworksTabs()[static_cast<size_t>(chosen)].colour);
-  engine::Image* circle = kit::Image(canvas.transform(), "TransitionPanel", {0, kTabY}, {kCircleSize, kCircleSize},
-                                     "FireworksCircle.png", colour);
+  engine::Image* circle = kit::Image(canvas.transform(), "TransitionPanel", {0, kTabY},
+                                     {kCircleSize, kCircleSize}, "FireworksCircle.png", colour);
   PinBottom(RectOf(*circle));
   circle->SetRaycastTarget(false);
   hub._transitionPanel = &circle->transform();
@@ -77,8 +78,8 @@ void Panels(FireworksSelectionHandler& hub, Canvas& canvas, int chosen) {
 }  // namespace
 
 TemplateBuilder TabGameBuilder(int tab) {
-  static const TemplateBuilder kBuilders[] = {BuildFireworkNinja, BuildFountain, BuildFireworkDrawing, BuildStarTrail,
-                                              BuildSurpriseBox};
+  static const TemplateBuilder kBuilders[] = {BuildFireworkNinja, BuildFountain, BuildFireworkDrawing,
+                                              BuildStarTrail, BuildSurpriseBox};
   constexpr int kCount = static_cast<int>(std::size(kBuilders));
   return kBuilders[tab >= 0 && tab < kCount ? tab : 0];
 }

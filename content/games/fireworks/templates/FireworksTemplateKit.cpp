@@ -21,7 +21,7 @@ std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
 
 Color Hex(std::uint32_t rgb) {
   return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                         static_cast<std::uint8_t>(rgb));
+                          static_cast<std::uint8_t>(rgb));
 }
 
 std::vector<Color> Colours(std::initializer_list<std::uint32_t> rgb) {
@@ -49,7 +49,8 @@ GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
 ParticleSystem* Sparks(GameObject& go, bool stars) {
   auto* ps = go.AddComponent<ParticleSystem>();
   ps->SetBlend(ParticleBlend::Additive);
-  if (auto picture = Picture(stars ? "FireworkStar.png" : "FireworkSpark.png")) ps->SetTexture(picture->texture);
+  if (auto picture = Picture(stars ? "FireworkStar.png" : "FireworkSpark.png"))
+    ps->SetTexture(picture->texture);
   ps->main.simulationSpace = ParticleSimulationSpace::World;
   ps->SetSortingOrder(kEffectOrder);
   ps->colorOverLifetime.enabled = true;
@@ -57,7 +58,8 @@ ParticleSystem* Sparks(GameObject& go, bool stars) {
   return ps;
 }
 
-ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax, float size, Color a, Color b) {
+ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax, float size, Color a,
+                      Color b) {
   ParticleSystem* ps = Sparks(go);
   ps->main.duration = 0.2f;
   ps->main.looping = false;

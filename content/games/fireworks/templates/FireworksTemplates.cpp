@@ -25,7 +25,8 @@ void RegisterTemplates(engine::AssetCatalog& catalog) {
   for (size_t i = 0; i < tabs.size(); ++i) {
     std::string address = "/";
     address.append(tabs[i].templateName).append(".prefab");
-    catalog.RegisterTemplate(address, {"GamePrefabs"}, templates::fireworks::TabGameBuilder(static_cast<int>(i)));
+    catalog.RegisterTemplate(address, {"GamePrefabs"},
+                             templates::fireworks::TabGameBuilder(static_cast<int>(i)));
   }
 }
 

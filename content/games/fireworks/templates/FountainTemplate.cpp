@@ -18,10 +18,10 @@ namespace kit = content::ui;
 
 namespace {
 
-constexpr float kLauncherSpacing = 205;       // canvas units
-constexpr Vec2 kLauncherSize{200, 230};       // the touch area of a launcher
-constexpr float kLauncherY = 340;             // its bottom, above the hub's tabs
-constexpr int kFountainCanvasOrder = 20;      // above the sparks, below the hub's canvas
+constexpr float kLauncherSpacing = 205;   // canvas units
+constexpr Vec2 kLauncherSize{200, 230};   // the touch area of a launcher
+constexpr float kLauncherY = 340;         // its bottom, above the hub's tabs
+constexpr int kFountainCanvasOrder = 20;  // above the sparks, below the hub's canvas
 
 // One fountain: sparks shot up in a narrow cone that fall back under gravity. It plays
 // for 1.5 seconds and then the launcher may fire again.
@@ -50,13 +50,14 @@ GameObject* BuildFountainSpray(Transform* parent) {
 // A launcher: an invisible touch area with the launcher's picture as its first child.
 RectTransform* Launcher(Transform& row, int index) {
   float x = (index - (games::fireworks::kFountainCount - 1) / 2.0f) * kLauncherSpacing;
-  engine::Image* area = kit::Image(row, "Launcher" + std::to_string(index + 1), {x, kLauncherY}, kLauncherSize);
+  engine::Image* area =
+      kit::Image(row, "Launcher" + std::to_string(index + 1), {x, kLauncherY}, kLauncherSize);
   auto& rect = static_cast<RectTransform&>(area->transform());
   rect.SetAnchors({0.5f, 0}, {0.5f, 0});
   rect.SetPivot({0.5f, 0});
   area->SetColor({1, 1, 1, 0});
-  engine::Image* picture = kit::Image(rect, "Picture", {0, 0}, {200, 200},
-                                      games::fireworks::FountainLauncherAddress(index));
+  engine::Image* picture =
+      kit::Image(rect, "Picture", {0, 0}, {200, 200}, games::fireworks::FountainLauncherAddress(index));
   picture->SetRaycastTarget(false);
   picture->SetPreserveAspect(true);
   rect.gameObject().AddComponent<FountainTouchHandler>();

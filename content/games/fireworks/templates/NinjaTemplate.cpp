@@ -50,7 +50,8 @@ void Rocket(Transform& root, int index) {
   go->AddComponent<ParticleColorHandler>()->_particleSystems = {glow};
 
   auto* burstObject = GameObject::Create("Burst", &go->transform());
-  ParticleSystem* burst = Burst(*burstObject, 70, 2.5f, 6.0f, 0.55f, Hex(kBurstHues[index][0]), Hex(kBurstHues[index][1]));
+  ParticleSystem* burst =
+      Burst(*burstObject, 70, 2.5f, 6.0f, 0.55f, Hex(kBurstHues[index][0]), Hex(kBurstHues[index][1]));
   go->AddComponent<NinjaFireworkHandler>()->_fireworkEffect = burst;
 }
 
@@ -61,7 +62,8 @@ GameObject* BuildFireworkNinja(Transform* parent) {
   auto* root = GameObject::Create(tab.templateName, parent);
   auto* game = root->AddComponent<NinjaGameHandler>();
   for (int v = 0; v < games::fireworks::kFireworkSoundCount; ++v)
-    if (auto clip = Sound(games::fireworks::FireworkBurstAddress(v))) game->_fireworkAudioClip.push_back(clip);
+    if (auto clip = Sound(games::fireworks::FireworkBurstAddress(v)))
+      game->_fireworkAudioClip.push_back(clip);
   game->_fireworkColors = Colours({0xFF4FA3, 0xFFC21F, 0x3BE07A, 0x38C8FF, 0xB36BFF, 0xFF7A3D});
   game->_notificationPanelImage = Picture(games::fireworks::UpperPanelAddress(0));
   NightSky(root->transform());

@@ -38,7 +38,8 @@ void ShowBurst(Transform& show, int index, Vec2 at) {
 
 GameObject* Show(Transform& root) {
   auto* show = GameObject::Create("FireworkShow", &root);
-  const Vec2 spots[] = {{-12, 54}, {2, 60}, {14, 48}, {-15, 36}, {-1, 42}, {14, 30}, {-9, 20}, {7, 14}, {-3, 26}};
+  const Vec2 spots[] = {{-12, 54}, {2, 60},  {14, 48}, {-15, 36}, {-1, 42},
+                        {14, 30},  {-9, 20}, {7, 14},  {-3, 26}};
   for (int i = 0; i < static_cast<int>(std::size(spots)); ++i) ShowBurst(show->transform(), i, spots[i]);
   show->SetActive(false);
   return show;
@@ -54,7 +55,9 @@ void Box(Transform& root) {
   box->AddComponent<CircleCollider2D>()->SetRadius(1.45f);
   box->AddComponent<SurpriseBoxClickHandler>();
   // A slow breathing that says "tap me".
-  tween::Scale(box->transform(), kBoxScale * 1.1f, 0.7f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine);
+  tween::Scale(box->transform(), kBoxScale * 1.1f, 0.7f)
+      ->SetLoops(-1, LoopType::Yoyo)
+      ->SetEase(Ease::InOutSine);
 }
 
 }  // namespace
