@@ -39,8 +39,9 @@ void Collectable(Transform& root, int index) {
   glow->main.simulationSpace = ParticleSimulationSpace::Local;
   glow->main.startColor = ParticleGradient::Between(Hex(0xFFF6C8), Hex(0xFFD36B));
   glow->main.startSpeed = ParticleCurve::Between(0.05f, 0.3f);
-  glow->sizeOverLifetime.size = ParticleCurve::Line(0.6f, 1.0f);
-  glow->colorOverLifetime.color = ParticleGradient::Over({1, 1, 1, 1}, {1, 1, 1, 0.15f});
+  // Bright all its life and shrinking away, so the cluster twinkles instead of fading grey.
+  glow->sizeOverLifetime.size = ParticleCurve::Line(1.0f, 0.4f);
+  glow->colorOverLifetime.color = ParticleGradient::Over({1, 1, 1, 1}, {1, 1, 1, 0.7f});
   glow->SetSortingOrder(kEffectOrder);
 
   auto* fireworkObject = GameObject::Create("Firework", &go->transform());
