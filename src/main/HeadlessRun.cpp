@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Runtime.h"
+#include "Monkey.h"
 #include "ScreenPoint.h"
 #include "StopSignals.h"
 #include "engine/core/Log.h"
@@ -47,8 +48,12 @@ class Host : public engine::testing::ScriptHost {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  auto script = engine::testing::LoadScript(options.script);
-  if (!script) return 2;
+  std::vector<engine::testing::ScriptCommand> script;
+  if (!options.script.empty()) {
+    auto loaded = engine::testing::LoadScript(options.script);
+    if (!loaded) return 2;
+    script = std::move(*loaded);
+  }
   engine::Log::SetEchoToStderr(false);
   engine::Clock* clock = nullptr;
   auto sub = engine::Log::Lines().Add([&clock](engine::LogLevel level, const std::string& text) {
@@ -68,7 +73,8 @@ int RunHeadless(const Options& options) {
       InstallStopSignals();
       Host host(rt);
       engine::testing::ScriptRunner runner(host);
-      runner.Run(*script);
+      runner.Run(script);
+      if (options.monkeySeconds > 0) Monkey(host, options.seed).Play(options.monkeySeconds);
     }
     clock = nullptr;
   }
