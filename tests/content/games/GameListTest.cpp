@@ -24,7 +24,6 @@ namespace {
 const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "Painting",      "TapColoring",     "GlowDrawing", "MirrorDrawing", "Mandala",
     "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "Fireworks",     "FireworkNinja", "Fountain",        "FireworkDrawing", "StarTrail",   "SurpriseBox",
 };
 
 class GameList : public ::testing::Test {
