@@ -1,6 +1,7 @@
 #include "app/games/nails/Coloring_Mesh.h"
 
 #include "app/games/nails/NailShader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gpu/Device.h"

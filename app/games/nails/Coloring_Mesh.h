@@ -45,7 +45,6 @@ class Coloring_Mesh : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void MakeDrawingTexture();

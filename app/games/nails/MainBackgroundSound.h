@@ -11,5 +11,4 @@ class MainBackgroundSound : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 };

@@ -4,6 +4,7 @@
 #include "app/games/nails/UpdateMask.h"
 #include "app/games/nails/UpdateMesh.h"
 #include "app/games/nails/UpdateShades.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"

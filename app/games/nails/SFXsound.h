@@ -28,5 +28,4 @@ class SFXsound : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 };

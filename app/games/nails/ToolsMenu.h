@@ -35,7 +35,6 @@ class ToolsMenu : public engine::Component {
 
  protected:
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   void Expand();
