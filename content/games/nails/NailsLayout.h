@@ -24,8 +24,8 @@ struct Point {
 inline constexpr float kNailHalfWidth = 0.55f;
 inline constexpr float kNailBottom = -0.35f;
 inline constexpr float kNailTop = 1.05f;
-inline constexpr int kNailTexWidth = 256;
-inline constexpr int kNailTexHeight = 320;
+inline constexpr int kNailTexWidth = 160;
+inline constexpr int kNailTexHeight = 200;
 inline constexpr int kShapeCount = 5;
 // Where the hand's wrist sits in the hand view.
 inline constexpr Point kHandPosition{0.55f, -6.7f};

@@ -127,7 +127,7 @@ void BuildColourPanel(Transform& canvas, Game& game) {
   const auto& colours = PolishColours();
   for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
     const std::string hex = colours[static_cast<std::size_t>(i)].hex;
-    Button* item = SwatchItem(*row, "Colour " + hex, "NailsSwatch.png",
+    Button* item = SwatchItem(*row, "Colour" + std::to_string(i), "NailsSwatch.png",
                               Color::FromBytes(colours[i].rgb >> 16, (colours[i].rgb >> 8) & 0xFF, colours[i].rgb & 0xFF));
     OnClick(*item, game, [hex, i](Game& g) {
       g.SelectColor(hex);
@@ -300,7 +300,10 @@ void BuildBrushes(Transform& canvas, Game& game) {
 }
 
 void BuildHandView(Transform& canvas, Game& game) {
-  Image* skins = Panel(canvas, "SkinTonePanel", {350, -300}, {600, 200}, kTopLeft);
+  // Everything chosen in the hand view sits on the main panel, which the nail view hides.
+  RectTransform* main = kit::Stretch(canvas, "MainPanel");
+  game.m_mainpanel_Selection = &main->gameObject();
+  Image* skins = Panel(*main, "SkinTonePanel", {350, -300}, {600, 200}, kTopLeft);
   game.m_Hand_Color_Panel = &skins->gameObject();
   const char* tones[3] = {"#FFFFFF", "#D7BBBB", "#876E6E"};
   const Color toneColours[3] = {Color::FromBytes(255, 227, 211), Color::FromBytes(215, 170, 150),
@@ -317,17 +320,15 @@ void BuildHandView(Transform& canvas, Game& game) {
     });
     game.m_Hand_Color_Panel_Content.push_back(&item->gameObject());
   }
-  RectTransform* main = Anchor(kit::Rect(canvas, "MainPanel", {-230, -300}, {400, 200}), kTopRight);
-  game.m_mainpanel_Selection = &main->gameObject();
-  Button* shape = RoundButton(*main, "ShapeButton", {-95, 0}, 190, "NailsButton_Shape.png", {0.5f, 0.5f});
+  Button* shape = RoundButton(*main, "ShapeButton", {-325, -300}, 190, "NailsButton_Shape.png", kTopRight);
   OnClick(*shape, game, [](Game& g) {
     g.ShowNailSelection();
     g.playsoundOnToolSelect();
   });
-  Button* backdrop = RoundButton(*main, "BackdropButton", {105, 0}, 190, "NailsButton_Backdrop.png", {0.5f, 0.5f});
+  Button* backdrop = RoundButton(*main, "BackdropButton", {-125, -300}, 190, "NailsButton_Backdrop.png", kTopRight);
   OnClick(*backdrop, game, [](Game& g) { g.BGChange(); });
 
-  Button* skinButton = RoundButton(canvas, "SkinToneButton", {130, 420}, 200, "NailsButton_Skin.png", kBottomLeft);
+  Button* skinButton = RoundButton(*main, "SkinToneButton", {130, 420}, 200, "NailsButton_Skin.png", kBottomLeft);
   OnClick(*skinButton, game, [](Game& g) { g.Change_Hand_Color_2(); });
   game.m_Hand_Color_button = &skinButton->gameObject();
   Button* next = RoundButton(canvas, "NextButton", {-150, 420}, 240, "NailsButton_Photo.png", kBottomRight);
@@ -364,7 +365,8 @@ void BuildSalonInterface(Transform& canvas, Game& game) {
 }
 
 void BuildClosingInterface(Transform& canvas, Game& game) {
-  Button* replay = RoundButton(canvas, "ReplayButton", {0, 260}, 280, "NailsButton_Replay.png", kBottom);
+  // Top right, clear of the hand as it slides into the photo.
+  Button* replay = RoundButton(canvas, "ReplayButton", {-190, -340}, 280, "NailsButton_Replay.png", kTopRight);
   OnClick(*replay, game, [](Game& g) { g.OnClick_ReplayButton(); });
 }
 
