@@ -177,6 +177,7 @@ void GamePlayHandler::ShowNailSelection() {
   auto* rect = RectOf(m_Nail_Selection);
   if (!rect) return;
   SetActive(m_Nail_Selection, true);
+  tween::Kill(rect);
   tween::AnchorPosY(*rect, 200, 1);
 }
 
@@ -184,6 +185,7 @@ void GamePlayHandler::HideNailSelection() {
   auto* rect = RectOf(m_Nail_Selection);
   if (!rect) return;
   ObjectRef panel = m_Nail_Selection;
+  tween::Kill(rect);
   tween::AnchorPosY(*rect, -200, 1)->OnComplete([panel] {
     if (panel) panel->SetActive(false);
   });
@@ -201,12 +203,14 @@ void GamePlayHandler::HandColorSelection(bool show) {
   if (show) {
     SetActive(m_Hand_Color_button, true);
     if (!rect) return;
+    tween::Kill(rect);
     rect->SetAnchoredPosition({-350, rect->anchoredPosition().y});
     tween::AnchorPosX(*rect, 350, 1);
     return;
   }
   if (!rect) return;
   ObjectRef button = m_Hand_Color_button;
+  tween::Kill(rect);
   tween::AnchorPosX(*rect, -350, 1)->OnComplete([button] {
     if (button) button->SetActive(false);
   });
@@ -289,22 +293,29 @@ engine::Routine GamePlayHandler::ZoomOnNail(int n) {
 
 void GamePlayHandler::ShowToolsMenu() {
   SetActive(m_Tool_Selection, true);
-  if (auto* rect = RectOf(m_Tool_Selection)) tween::AnchorPosY(*rect, 380, 1);
+  if (auto* rect = RectOf(m_Tool_Selection)) {
+    tween::Kill(rect);
+    tween::AnchorPosY(*rect, 380, 1);
+  }
   if (!m_Tools_Panel) return;
   m_Tools_Panel->SetActive(false);
   ObjectRef panel = m_Tools_Panel;
+  tween::Kill(&m_Tools_Panel->transform());
   tween::DelayedCall(
       1,
       [panel] {
         if (panel) panel->SetActive(true);
       },
-      this);
+      &m_Tools_Panel->transform());
 }
 
 void GamePlayHandler::HideToolsMenu() {
   auto* rect = RectOf(m_Tool_Selection);
   if (!rect) return;
   ObjectRef bar = m_Tool_Selection;
+  // A slide still under way (the bar rising, the brush column due) must not undo this.
+  tween::Kill(rect);
+  if (m_Tools_Panel) tween::Kill(&m_Tools_Panel->transform());
   tween::AnchorPosY(*rect, -200, 1)->OnComplete([bar] {
     if (bar) bar->SetActive(false);
   });
@@ -320,6 +331,7 @@ void GamePlayHandler::ActivateTool(GameObject* panel, bool deactivatePrevious) {
   engine::Log::Info("Tool Name " + panel->name());
   if (!panel->transform().isRect()) return;
   ObjectRef target = panel;
+  tween::Kill(&panel->transform());
   tween::AnchorPosY(static_cast<engine::RectTransform&>(panel->transform()), 550, 0.5f)->OnComplete([target] {
     if (target) target->SetActive(true);
   });
@@ -334,6 +346,8 @@ void GamePlayHandler::ActivateTool_2(GameObject* panel) {
 void GamePlayHandler::DeactivateSingleTool(GameObject* panel) {
   if (!panel) return;
   panel->SetActive(false);
+  // Its rise may still be under way, and would show it again when it lands.
+  tween::Kill(&panel->transform());
   if (panel->transform().isRect())
     tween::AnchorPosY(static_cast<engine::RectTransform&>(panel->transform()), -250, 0.5f);
 }
