@@ -130,10 +130,15 @@ void Coloring::ForEachRun(int x, int y, Write write) {
 }
 
 void Coloring::DrawCircle(int x, int y) {
-  std::uint8_t colour[4] = {m_Paint_Color.r, m_Paint_Color.g, m_Paint_Color.b, m_Paint_Color.a};
+  const std::uint8_t colour[4] = {m_Paint_Color.r, m_Paint_Color.g, m_Paint_Color.b, m_Paint_Color.a};
+  const std::size_t width = 4 * static_cast<std::size_t>(2 * std::max(1, m_BrushSize));
+  if (m_ColourRow.size() < width || std::memcmp(m_ColourRow.data(), colour, 4) != 0) {
+    m_ColourRow.resize(width);
+    for (std::size_t i = 0; i < width; i += 4) std::memcpy(&m_ColourRow[i], colour, 4);
+  }
   ForEachRun(x, y, [&](Coloring_Mesh& nail, int row, int x0, int x1) {
-    std::uint8_t* out = nail.m_pixels.data() + 4 * (static_cast<std::size_t>(row) * nail.m_texWidth);
-    for (int X = x0; X <= x1; ++X) std::memcpy(out + 4 * X, colour, 4);
+    std::uint8_t* out = nail.m_pixels.data() + 4 * (static_cast<std::size_t>(row) * nail.m_texWidth + x0);
+    std::memcpy(out, m_ColourRow.data(), 4 * static_cast<std::size_t>(x1 - x0 + 1));
   });
 }
 
@@ -142,13 +147,15 @@ void Coloring::DrawPatternCircle(int x, int y) {
   const int length = static_cast<int>(m_PatternBrushBytes.size());
   if (W <= 0 || H <= 0 || length < 4) return;
   const std::uint8_t* pattern = m_PatternBrushBytes.data();
+  // A table of exactly W x H pixels never needs the wrap into its length.
+  const bool whole = length == 4 * W * H;
   ForEachRun(x, y, [&](Coloring_Mesh& nail, int row, int x0, int x1) {
     std::uint8_t* out = nail.m_pixels.data() + 4 * (static_cast<std::size_t>(row) * nail.m_texWidth);
     const int yy = FloorMod(row, H);
     int xx = FloorMod(x0, W);
     for (int X = x0; X <= x1; ++X) {
-      const int k = FloorMod((yy + xx * H) * 4, length);
-      std::memcpy(out + 4 * X, pattern + k, 4);
+      const int k = (yy + xx * H) * 4;
+      std::memcpy(out + 4 * X, pattern + (whole ? k : FloorMod(k, length)), 4);
       if (++xx == W) xx = 0;
     }
   });

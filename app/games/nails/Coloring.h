@@ -97,4 +97,6 @@ class Coloring : public engine::Component {
 
   // Per disc row ty (-size .. size-1): the largest |tx| with tx^2 + ty^2 <= size^2.
   std::vector<int> m_RowReach;
+  // The paint colour repeated across a disc's width, so a plain stamp copies whole rows.
+  std::vector<std::uint8_t> m_ColourRow;
 };
