@@ -273,6 +273,8 @@ engine::Routine GamePlayHandler::ZoomOnNail(int n) {
   const Finger& finger = m_FingersList[static_cast<std::size_t>(n)];
   GlideView(finger.cameraPosition, finger.cameraRotation, finger.cameraZoom);
   co_await engine::WaitForSeconds(defaultMoveDuration);
+  // Up close the finger fills the view; the wall behind it would only cost a screenful of fill.
+  if (backgroundimage) backgroundimage->SetEnabled(false);
   ShowToolsMenu();
   co_await engine::WaitForSeconds(1.0f / 3.0f);
   ActivateTool_2(m_Previous_Tool.Get());
@@ -527,6 +529,7 @@ engine::Routine GamePlayHandler::BackToHand() {
   HandleButtonState(false);
   SetActive(eraser_obj, false);
   HideToolsMenu();
+  if (backgroundimage) backgroundimage->SetEnabled(true);
   GlideView(m_Default_Camera_Position, m_Default_Camera_Rotation, m_Default_Camera_Zoom);
   co_await engine::WaitForSeconds(defaultMoveDuration);
   EnableClickDetection();
