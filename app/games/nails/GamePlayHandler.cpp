@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -564,6 +565,8 @@ engine::Routine GamePlayHandler::ClosingScene() {
   SFXsound::PlaySound("final victory sound");
   GameFrame::VictoryAnim();
   engine::Log::Info("Requesting In App Review");
+  // Read for the review prompt; asking for a review is left to the app's own rating flow.
+  [[maybe_unused]] const int rated = engine::PlayerPrefs::GetInt("Rated_App", 0);
 }
 
 void GamePlayHandler::playsoundOnToolSelect() { SFXsound::PlaySound("Gameplay screen ui button click"); }

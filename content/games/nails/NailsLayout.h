@@ -27,6 +27,11 @@ inline constexpr float kNailTop = 1.05f;
 inline constexpr int kNailTexWidth = 160;
 inline constexpr int kNailTexHeight = 200;
 inline constexpr int kShapeCount = 5;
+// Picture sizes (at the game's 125 pixels a unit) and what the template scales them by.
+inline constexpr int kShadePixelsWide = 220, kMaskPixelsWide = 110;
+inline constexpr int kPatternPixels = 267;
+inline constexpr int kStickerPixels = 448;
+inline constexpr float kStickerRadius = 1.6f;  // units, at scale 1
 // Where the hand's wrist sits in the hand view.
 inline constexpr Point kHandPosition{0.55f, -6.7f};
 

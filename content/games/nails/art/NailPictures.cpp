@@ -15,7 +15,6 @@ namespace content::art::nails {
 namespace {
 
 using namespace content::games::nails;
-using content::bake::SpriteSettings;
 using engine::Color;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -275,10 +274,8 @@ void RegisterNailPictures(content::bake::AssetRegistry& r) {
   r.RegisterTexture("NailsBareNail.png", textures, {kNailTexWidth, kNailTexHeight}, DrawBareNail);
   r.RegisterTexture("NailsNailMask.png", textures, {kNailTexWidth, kNailTexHeight}, DrawNailMask);
   for (int s = 0; s < kShapeCount; ++s) {
-    r.RegisterPicture(ShadeAddress(s), sprites, {220, 280}, [s](cairo_t* c, int w, int h) { DrawShade(c, w, h, s); },
-                      NailSpriteSettings(220));
-    r.RegisterPicture(MaskAddress(s), sprites, {110, 140}, [s](cairo_t* c, int w, int h) { DrawMask(c, w, h, s); },
-                      NailSpriteSettings(110));
+    r.RegisterPicture(ShadeAddress(s), sprites, {220, 280}, [s](cairo_t* c, int w, int h) { DrawShade(c, w, h, s); });
+    r.RegisterPicture(MaskAddress(s), sprites, {110, 140}, [s](cairo_t* c, int w, int h) { DrawMask(c, w, h, s); });
     r.RegisterPicture(ShapeIconAddress(s), sprites, {192, 192},
                       [s](cairo_t* c, int w, int h) { DrawShapeIcon(c, w, h, s); });
   }
@@ -297,16 +294,16 @@ void RegisterNailPictures(content::bake::AssetRegistry& r) {
                       [b, i](cairo_t* c, int w, int h) { DrawBlendSwatch(c, w, h, b, true, 17 * i + 3); });
   }
   for (int i = 0; i < static_cast<int>(PatternNames().size()); ++i) {
-    r.RegisterPicture(PatternAddress(i), sprites, {256, 256},
-                      [i](cairo_t* c, int w, int h) { DrawPattern(c, w, h, i); }, SpriteSettings{.pixelsPerUnit = 120});
+    // 2.13 units across: at the overlay's scale of 0.65 it covers the whole nail.
+    r.RegisterPicture(PatternAddress(i), sprites, {kPatternPixels, kPatternPixels},
+                      [i](cairo_t* c, int w, int h) { DrawPattern(c, w, h, i); });
     r.RegisterPicture("NailsPatternPreview_" + std::string(PatternNames()[static_cast<std::size_t>(i)]) + ".png",
                       sprites, {160, 160}, [i](cairo_t* c, int w, int h) { DrawPatternPreview(c, w, h, i); });
   }
   for (int i = 0; i < static_cast<int>(Stickers().size()); ++i) {
     const char32_t emoji = Stickers()[static_cast<std::size_t>(i)].emoji;
-    r.RegisterPicture(StickerAddress(i), sprites, {256, 256},
-                      [emoji](cairo_t* c, int w, int h) { DrawSticker(c, w, h, emoji); },
-                      SpriteSettings{.pixelsPerUnit = 64});
+    r.RegisterPicture(StickerAddress(i), sprites, {kStickerPixels, kStickerPixels},
+                      [emoji](cairo_t* c, int w, int h) { DrawSticker(c, w, h, emoji); });
   }
 }
 

@@ -23,13 +23,6 @@ void NailOutlinePath(cairo_t* cr, const NailCanvas& c, int shape) {
   cairo_close_path(cr);
 }
 
-content::bake::SpriteSettings NailSpriteSettings(int width) {
-  content::bake::SpriteSettings s;
-  s.pixelsPerUnit = width / (2 * kNailHalfWidth);
-  s.pivot = {0.5f, -kNailBottom / (kNailTop - kNailBottom)};
-  return s;
-}
-
 content::bake::DrawPicture EmojiPicture(char32_t codepoint, double scale) {
   return [codepoint, scale](cairo_t* cr, int w, int h) {
     EmojiFont::Shared().Draw(cr, codepoint, w / 2.0, h / 2.0, h * scale);
@@ -47,7 +40,7 @@ void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string&
 
 void RegisterResourceSound(content::bake::AssetRegistry& r, const std::string& path, content::bake::SynthSound synth) {
   content::bake::AssetRegistry scratch;
-  scratch.RegisterSound(path + ".wav", {"Resources"}, std::move(synth));
+  scratch.RegisterSound(path + ".wav", {"Audios", "Resources"}, std::move(synth));
   content::bake::BakeEntry entry = scratch.Entries().front();
   entry.path = "Resources/" + path + ".wav";
   r.Add(std::move(entry));

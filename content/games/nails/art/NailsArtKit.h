@@ -19,8 +19,6 @@ struct NailCanvas {
 };
 
 void NailOutlinePath(cairo_t* cr, const NailCanvas& c, int shape);
-// The nail's pictures are cut with their origin at the cuticle's middle.
-content::bake::SpriteSettings NailSpriteSettings(int width);
 
 content::bake::DrawPicture EmojiPicture(char32_t codepoint, double scale = 0.9);
 // A picture shipped under "Resources/" (loaded by path at run time).

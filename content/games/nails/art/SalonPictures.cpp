@@ -13,7 +13,6 @@ namespace content::art::nails {
 namespace {
 
 using namespace content::games::nails;
-using content::bake::SpriteSettings;
 using engine::Color;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -21,8 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 // The hand picture spans this box of hand space (wrist at 0, 0).
 constexpr double kHandLeft = -4.25, kHandRight = 3.15, kHandBottom = -0.6, kHandTop = 10.5;
 constexpr double kHandPixelsPerUnit = 96;
-// The sprite's pivot: the palm's middle, where the hand turns in the closing photo.
-constexpr double kPalmCentreY = 4.5;
 
 struct HandCanvas {
   double X(double x) const { return (x - kHandLeft) * kHandPixelsPerUnit; }
@@ -137,10 +134,12 @@ void Shelf(cairo_t* cr, double x, double y, double width, const SalonTheme& t, i
     const std::uint32_t colour = kBottleColours[(first + i) % 10];
     Bottle(cr, x + width * (i + 0.5) / 5, y, width / 5 * 0.95, Hex(colour));
   }
-  DropShadow(cr, [&](cairo_t* g) { RoundedRectPath(g, {x - 8, y, width + 16, 14}, 7); }, 0, 5, 6,
-             Color{0.2f, 0.05f, 0.15f, 0.3f});
-  RoundedRectPath(cr, {x - 8, y, width + 16, 14}, 7);
-  FillLinear(cr, 0, y, 0, y + 14, Lighter(Hex(t.shelf), 0.3f), Hex(t.shelf));
+  // The board's measures follow the shelf's width (its art was laid out 120 pixels wide).
+  const double k = width / 120.0, thick = 14 * k, lip = 8 * k;
+  auto board = [&](cairo_t* g) { RoundedRectPath(g, {x - lip, y, width + 2 * lip, thick}, thick / 2); };
+  DropShadow(cr, board, 0, 5 * k, 6 * k, Color{0.2f, 0.05f, 0.15f, 0.3f});
+  board(cr);
+  FillLinear(cr, 0, y, 0, y + thick, Lighter(Hex(t.shelf), 0.3f), Hex(t.shelf));
   cairo_new_path(cr);
 }
 
@@ -156,7 +155,7 @@ void Plant(cairo_t* cr, double x, double base, double s) {
   }
   RoundedRectPath(cr, {x - s * 0.28, base - s * 0.48, s * 0.56, s * 0.48}, s * 0.1);
   FillLinear(cr, x - s * 0.28, 0, x + s * 0.28, 0, Hex(0xFFFFFF), Hex(0xE6D9F2));
-  Outline(cr, 2, Hex(0xC7B3DE));
+  Outline(cr, s * 0.026, Hex(0xC7B3DE));
   cairo_new_path(cr);
 }
 
@@ -263,16 +262,11 @@ void DrawPhotoBackdrop(cairo_t* cr, int w, int h) {
 void RegisterSalonPictures(content::bake::AssetRegistry& r) {
   const int hw = static_cast<int>((kHandRight - kHandLeft) * kHandPixelsPerUnit);
   const int hh = static_cast<int>((kHandTop - kHandBottom) * kHandPixelsPerUnit);
-  SpriteSettings hand{.pixelsPerUnit = static_cast<float>(kHandPixelsPerUnit),
-                      .pivot = {static_cast<float>(-kHandLeft / (kHandRight - kHandLeft)),
-                                static_cast<float>((kPalmCentreY - kHandBottom) / (kHandTop - kHandBottom))}};
-  r.RegisterPicture("NailsHand.png", {"Sprites", "Nails"}, {hw, hh}, DrawHand, hand);
-  // The walls fill the 7.68-half-height view: 15.36 units over 960 pixels.
-  const SpriteSettings wall{.pixelsPerUnit = 62.5f};
+  r.RegisterPicture("NailsHand.png", {"Sprites", "Nails"}, {hw, hh}, DrawHand);
+  // The walls fill the 7.68-half-height view at the game's density.
   for (int n = 1; n <= 5; ++n)
-    RegisterResourcePicture(r, BackgroundPath(n), {544, 960}, [n](cairo_t* c, int w, int h) { DrawSalon(c, w, h, n); },
-                            wall);
-  r.RegisterPicture("NailsPhotoBackdrop.png", {"Sprites", "Nails"}, {544, 960}, DrawPhotoBackdrop, wall);
+    RegisterResourcePicture(r, BackgroundPath(n), {1080, 1920}, [n](cairo_t* c, int w, int h) { DrawSalon(c, w, h, n); });
+  r.RegisterPicture("NailsPhotoBackdrop.png", {"Sprites", "Nails"}, {540, 960}, DrawPhotoBackdrop);
 }
 
 }  // namespace content::art::nails

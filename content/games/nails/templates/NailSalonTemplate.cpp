@@ -44,6 +44,7 @@ constexpr int kWallOrder = -100, kPhotoOrder = -50, kHandOrder = 0, kNailOrder =
               kShadeOrder = 7, kStickerOrder = 8, kCanvasOrder = 20;
 // The palm's middle, where the hand turns in the closing photo (hand space).
 constexpr Point kPalmCentre{0, 4.5f};
+constexpr float kPixelsPerUnit = 125;  // the density every baked sprite is cut at
 
 std::shared_ptr<Texture2D> Texture(const std::string& address) {
   auto* world = World::CurrentOrNull();
@@ -127,9 +128,17 @@ GameObject* BuildNail(Transform& hand, int index, const NailAssets& a) {
   nail->AddComponent<DetectClick>()->index = index;
   nail->AddComponent<UpdateMesh>()->m_Mesh_Data = a.meshes;
 
+  // Gloss and mask are drawn over the nail's box: centred on it, scaled to its width.
+  const float boxWidth = 2 * kNailHalfWidth, boxMiddle = (kNailTop + kNailBottom) / 2;
   SpriteRenderer* shade = Sprite(nail->transform(), "Shade", ShadeAddress(0), kShadeOrder);
+  const float shadeScale = boxWidth / (kShadePixelsWide / kPixelsPerUnit);
+  shade->transform().SetLocalPosition({0, boxMiddle, 0});
+  shade->transform().SetLocalScale({shadeScale, shadeScale, 1});
   shade->gameObject().AddComponent<UpdateShades>()->m_Shades_Data = a.shades;
   GameObject* mask = GameObject::Create("Mask", &nail->transform());
+  const float maskScale = boxWidth / (kMaskPixelsWide / kPixelsPerUnit);
+  mask->transform().SetLocalPosition({0, boxMiddle, 0});
+  mask->transform().SetLocalScale({maskScale, maskScale, 1});
   mask->AddComponent<SpriteMask>()->SetSprite(a.shades->m_Mask[0]);
   mask->AddComponent<UpdateMask>()->m_Shades_Data = a.shades;
   return nail;
@@ -158,11 +167,11 @@ Finger FingerView(GameObject* nail) {
 GameObject* BuildSticker(Transform* parent, int i) {
   SpriteRenderer* sprite = Sprite(*parent, Stickers()[static_cast<std::size_t>(i)].name, StickerAddress(i), kStickerOrder);
   GameObject& go = sprite->gameObject();
-  // A rough disc of the sticker's picture (4 units across at scale 1).
+  // A rough disc inside the sticker's picture.
   std::vector<Vec2> disc;
   for (int k = 0; k < 12; ++k) {
     const float a = k * 2 * 3.14159265f / 12;
-    disc.push_back({1.8f * std::cos(a), 1.8f * std::sin(a)});
+    disc.push_back({kStickerRadius * std::cos(a), kStickerRadius * std::sin(a)});
   }
   go.AddComponent<PolygonCollider2D>()->SetPoints(disc);
   go.AddComponent<Drag_Sticker_Stencil>();
@@ -190,10 +199,16 @@ void FillData(GamePlayHandler& game) {
 void BuildHand(Transform& root, GamePlayHandler& game) {
   NailAssets assets = LoadNailAssets();
   game.m_Mesh_Data = *assets.meshes;
-  SpriteRenderer* hand = Sprite(root, "Hand", "NailsHand.png", kHandOrder);
+  // "Hand" turns about the palm's middle; its picture is drawn 96 pixels a unit and spans
+  // x -4.25 .. 3.15, y -0.6 .. 10.5 of hand space.
+  GameObject* hand = GameObject::Create("Hand", &root);
   const Point at = kHandPosition + kPalmCentre;
   hand->transform().SetPosition({at.x, at.y, 0});
-  game.m_Hand_Sprite = hand;
+  SpriteRenderer* picture = Sprite(hand->transform(), "HandPicture", "NailsHand.png", kHandOrder);
+  const float handScale = kPixelsPerUnit / 96.0f;
+  picture->transform().SetLocalPosition({-0.55f - kPalmCentre.x, 4.95f - kPalmCentre.y, 0});
+  picture->transform().SetLocalScale({handScale, handScale, 1});
+  game.m_Hand_Sprite = picture;
   Finger* fingers[5] = {&game.m_Thumb, &game.m_Index, &game.m_Middle, &game.m_Ring, &game.m_Pinky};
   for (int i = 0; i < 5; ++i) *fingers[i] = FingerView(BuildNail(hand->transform(), i, assets));
 }
@@ -210,7 +225,8 @@ Canvas* CameraCanvas(Transform& parent, const std::string& name) {
 
 void BuildClosingPhoto(Transform& root, GamePlayHandler& game) {
   GameObject* photo = GameObject::Create("VictoryScreen", &root);
-  Sprite(photo->transform(), "PhotoBackdrop", "NailsPhotoBackdrop.png", kPhotoOrder);
+  // Drawn at half the screen's pixels, shown over the whole view.
+  Sprite(photo->transform(), "PhotoBackdrop", "NailsPhotoBackdrop.png", kPhotoOrder)->transform().SetLocalScale({2, 2, 1});
   BuildClosingInterface(CameraCanvas(photo->transform(), "PhotoCanvas")->transform(), game);
   photo->SetActive(false);
   game.victoryscreen.push_back(photo);
