@@ -245,7 +245,12 @@ Slider* VerticalSlider(Transform& canvas, const std::string& name, float x, floa
   fill->SetType(Image::Type::Sliced);
   RectOf(*fill).Stretch();
   fill->SetRaycastTarget(false);
-  Image* knob = kit::Image(track->transform(), "Handle", {}, {120, 120}, "NailsSliderKnob.png");
+  // The knob rides in an area inset from the track's ends, so it never hangs off them;
+  // across the track it is 40 units wider than the track itself.
+  RectTransform* area = kit::Stretch(track->transform(), "HandleArea");
+  area->Stretch({0, 40}, {0, -40});
+  Image* knob = kit::Image(*area, "Handle", {}, {40, 120}, "NailsSliderKnob.png");
+  knob->SetPreserveAspect(true);
   Image* badge = kit::Image(track->transform(), "Icon", {0, 400}, {110, 110}, icon);
   badge->SetRaycastTarget(false);
   auto* slider = track->gameObject().AddComponent<Slider>();
