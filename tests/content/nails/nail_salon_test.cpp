@@ -28,6 +28,7 @@
 #include "engine/render/null/NullDevice.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 
@@ -173,6 +174,33 @@ TEST_F(NailSalon, PaintAndToolsStayOnTheNailLastVisitedAndResetOnAnother) {
   EXPECT_TRUE(game->m_Color->activeSelf());
   EXPECT_FALSE(game->m_Glitter->activeSelf());
   EXPECT_EQ(Canvas(2).m_pixels, painted);  // the other nail keeps its paint
+}
+
+TEST_F(NailSalon, ListsAndBrushButtonsShowWhichItemIsChosen) {
+  Open();
+  Zoom(2);
+  game->SelectColor_2(3);
+  for (std::size_t i = 0; i < game->m_Color_Content.size(); ++i) {
+    Transform& item = game->m_Color_Content[i]->transform();
+    const bool chosen = i == 3;
+    EXPECT_FALSE(item.gameObject().GetComponent<Image>()->enabled());
+    EXPECT_TRUE(item.GetChild(0)->gameObject().activeSelf());
+    EXPECT_EQ(item.GetChild(1)->gameObject().activeSelf(), !chosen) << i;
+    EXPECT_EQ(item.GetChild(2)->gameObject().activeSelf(), chosen) << i;
+    EXPECT_EQ(item.GetChild(3)->gameObject().activeSelf(), chosen) << i;
+  }
+  game->AddStickers(2);
+  for (std::size_t i = 0; i < game->m_Stickers_Content.size(); ++i)
+    EXPECT_EQ(game->m_Stickers_Content[i]->GetComponent<Image>()->enabled(), i == 2) << i;
+  for (int size : {18, 24, 12}) {
+    game->m_Coloring->ChangeBrushSize(size);
+    EXPECT_EQ(game->brush_small_obj->GetComponent<Image>()->enabled(), size == 12);
+    EXPECT_EQ(game->brush_medium_obj->GetComponent<Image>()->enabled(), size == 18);
+    EXPECT_EQ(game->brush_big_obj->GetComponent<Image>()->enabled(), size == 24);
+  }
+  game->m_Coloring->ChangeBrushSize(30);  // no button of its own: the highlight stays
+  EXPECT_TRUE(game->brush_small_obj->GetComponent<Image>()->enabled());
+  EXPECT_EQ(game->m_Coloring->m_BrushSize_X_4, 3600);
 }
 
 TEST_F(NailSalon, ShapesBackdropsAndSkinTonesGoRound) {
