@@ -85,7 +85,8 @@ void MemsetDisc(std::vector<std::uint8_t>& canvas, int w, int cx, int cy, const 
   for (int ty = -size; ty < size; ++ty) {
     const int reach = reaches[static_cast<std::size_t>(ty + size)];
     const int x0 = cx - reach, x1 = cx + std::min(reach, size - 1);
-    std::memset(&canvas[static_cast<std::size_t>(4 * ((cy + ty) * w + x0))], value, 4 * std::size_t(x1 - x0 + 1));
+    std::memset(&canvas[static_cast<std::size_t>(4 * ((cy + ty) * w + x0))], value,
+                4 * std::size_t(x1 - x0 + 1));
   }
 }
 

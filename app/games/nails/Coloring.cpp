@@ -34,7 +34,8 @@ int FloorMod(int value, int modulus) {
 void Coloring::Start() {
   instance = this;
   m_MainCamera = engine::Camera::main();
-  if (auto* go = engine::GameObject::Find("EventSystem")) m_EventSystem = go->GetComponent<engine::EventSystem>();
+  if (auto* go = engine::GameObject::Find("EventSystem"))
+    m_EventSystem = go->GetComponent<engine::EventSystem>();
   InitializeEverything();
 }
 
@@ -179,7 +180,8 @@ void Coloring::EraseWithImage(int x, int y) {
   ForEachRun(x, y, [&](Coloring_Mesh& nail, int row, int x0, int x1) {
     if (nail.m_clearPixels.size() != nail.m_pixels.size()) return;
     const std::size_t start = 4 * (static_cast<std::size_t>(row) * nail.m_texWidth + x0);
-    std::memcpy(nail.m_pixels.data() + start, nail.m_clearPixels.data() + start, 4 * std::size_t(x1 - x0 + 1));
+    std::memcpy(nail.m_pixels.data() + start, nail.m_clearPixels.data() + start,
+                4 * std::size_t(x1 - x0 + 1));
   });
 }
 
@@ -187,10 +189,18 @@ void Coloring::Stamp(Vec2 texel) {
   const int x = static_cast<int>(texel.x), y = static_cast<int>(texel.y);
   switch (GamePlayHandler::Drawing_Mode) {
     case 1:
-    case 2: DrawPatternCircle(x, y); break;
-    case 3: DrawHighlightCircle(x, y); break;
-    case 4: EraseWithImage(x, y); break;
-    default: DrawCircle(x, y); break;
+    case 2:
+      DrawPatternCircle(x, y);
+      break;
+    case 3:
+      DrawHighlightCircle(x, y);
+      break;
+    case 4:
+      EraseWithImage(x, y);
+      break;
+    default:
+      DrawCircle(x, y);
+      break;
   }
 }
 
@@ -226,10 +236,18 @@ void Coloring::Walk(Vec2 from, Vec2 to, bool sparse, StampFn stamp) {
 void Coloring::DrawPath(Vec2 from, Vec2 to) {
   switch (GamePlayHandler::Drawing_Mode) {
     case 1:
-    case 2: Walk(from, to, true, [this](int x, int y) { DrawPatternCircle(x, y); }); break;
-    case 3: Walk(from, to, true, [this](int x, int y) { DrawHighlightCircle(x, y); }); break;
-    case 4: Walk(from, to, false, [this](int x, int y) { EraseWithImage(x, y); }); break;
-    default: Walk(from, to, false, [this](int x, int y) { DrawCircle(x, y); }); break;
+    case 2:
+      Walk(from, to, true, [this](int x, int y) { DrawPatternCircle(x, y); });
+      break;
+    case 3:
+      Walk(from, to, true, [this](int x, int y) { DrawHighlightCircle(x, y); });
+      break;
+    case 4:
+      Walk(from, to, false, [this](int x, int y) { EraseWithImage(x, y); });
+      break;
+    default:
+      Walk(from, to, false, [this](int x, int y) { DrawCircle(x, y); });
+      break;
   }
 }
 

@@ -23,8 +23,7 @@ void DetectClick::Update() {
   const engine::Vec3 pointer = engine::Input::mousePosition();
   if (nails::PointerOverInterface({pointer.x, pointer.y})) return;
   NailCollider* hit = nullptr;
-  if (!NailCollider::RaycastAll(camera->ScreenPointToRay(pointer), ~0, &hit) || hit != mine)
-    return;
+  if (!NailCollider::RaycastAll(camera->ScreenPointToRay(pointer), ~0, &hit) || hit != mine) return;
   if (auto* canvas = GetComponent<Coloring_Mesh>()) canvas->SetEnabled(false);
   nail_Index = index;
   nail_Transform = &transform();

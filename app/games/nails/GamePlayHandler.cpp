@@ -366,10 +366,17 @@ void GamePlayHandler::ChangeDrawingMode(int mode) {
       SelectColor("#820000");
       SelectColor_2(0);
       break;
-    case 1: SelectGradient(0); break;
-    case 2: SelectGlitter(0); break;
-    case 3: SelectPattern(0); break;
-    default: break;
+    case 1:
+      SelectGradient(0);
+      break;
+    case 2:
+      SelectGlitter(0);
+      break;
+    case 3:
+      SelectPattern(0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -582,7 +589,10 @@ void GamePlayHandler::OnClick_ReplayButton() {
 // ---- shared operations
 
 void GamePlayHandler::HighlightBrush(int size) {
-  ObjectRef chosen = size == 12 ? brush_small_obj : size == 18 ? brush_medium_obj : size == 24 ? brush_big_obj : nullptr;
+  ObjectRef chosen = size == 12   ? brush_small_obj
+                     : size == 18 ? brush_medium_obj
+                     : size == 24 ? brush_big_obj
+                                  : nullptr;
   if (!chosen) return;
   for (const ObjectRef& brush : {brush_small_obj, brush_medium_obj, brush_big_obj})
     if (brush)
@@ -673,7 +683,8 @@ void GamePlayHandler::HandleToolsSelectionColoring(const ItemList& list, int ind
 void GamePlayHandler::HandleToolsSelection(const ItemList& list, int index) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i])
-      if (auto* frame = list[i]->GetComponent<engine::Image>()) frame->SetEnabled(static_cast<int>(i) == index);
+      if (auto* frame = list[i]->GetComponent<engine::Image>())
+        frame->SetEnabled(static_cast<int>(i) == index);
   PatternSelection(list, index);
 }
 
@@ -681,7 +692,8 @@ void GamePlayHandler::HandleToolsSelection(const ItemList& list, int index) {
 void GamePlayHandler::PatternSelection(const ItemList& list, int) {
   if (!m_Pattern_Scale_Slider) return;
   const bool patternList = !list.empty() && list[0] && list[0]->transform().childCount() == 2;
-  const ObjectRef& overlay = PatternsList[static_cast<std::size_t>(std::clamp(DetectClick::nail_Index, 0, 4))];
+  const ObjectRef& overlay =
+      PatternsList[static_cast<std::size_t>(std::clamp(DetectClick::nail_Index, 0, 4))];
   const bool show = patternList && TappedNail() && overlay;
   if (show) m_current_Pattern = overlay;
   m_Pattern_Scale_Slider->gameObject().SetActive(show);

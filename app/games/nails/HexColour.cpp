@@ -9,7 +9,9 @@ std::optional<Rgba8> ParseHexColour(const std::string& text) {
   if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
   for (char c : digits)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)); };
+  auto byte = [&](std::size_t i) {
+    return static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16));
+  };
   return Rgba8{byte(0), byte(2), byte(4), digits.size() == 8 ? byte(6) : std::uint8_t{255}};
 }
 

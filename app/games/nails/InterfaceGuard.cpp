@@ -17,7 +17,8 @@ bool PointerOverInterface(engine::Vec2 screen) {
   probe.position = screen;
   events->RaycastAll(probe, hits);
   // Interface hits rank 0; 2D and 3D scene hits rank after them.
-  return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& r) { return r.priority == 0; });
+  return std::any_of(hits.begin(), hits.end(),
+                     [](const engine::RaycastResult& r) { return r.priority == 0; });
 }
 
 }  // namespace nails

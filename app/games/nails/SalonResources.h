@@ -19,7 +19,8 @@ std::shared_ptr<T> LoadResource(const std::string& path, const std::string& type
   for (const auto& location : catalog.ResourcesAt(path, type)) {
     std::string error;
     engine::LoadedAsset asset = catalog.LoadNow(location, error);
-    if (asset.value && asset.type == std::type_index(typeid(T))) return std::static_pointer_cast<T>(asset.value);
+    if (asset.value && asset.type == std::type_index(typeid(T)))
+      return std::static_pointer_cast<T>(asset.value);
   }
   engine::Log::Warning("Resource " + path + " is missing");
   return nullptr;

@@ -82,7 +82,8 @@ void ToolsMenu::Collapse() {
   for (auto& ref : menuItems) {
     ToolsMenuItem* item = ref.Get();
     if (!item || !item->trans) continue;
-    engine::tween::AnchorPosX(*item->trans, mainButtonPosition.x, m_CollapseDuration)->SetEase(m_CollapseEase);
+    engine::tween::AnchorPosX(*item->trans, mainButtonPosition.x, m_CollapseDuration)
+        ->SetEase(m_CollapseEase);
     Fade(*item, 0, m_CollapseFadeDuration);
   }
   if (mainButton) {

@@ -51,15 +51,21 @@ std::vector<Point> NailOutline(int shape) {
     const float u = 1 - 2 * a;                       // x from +1 to -1
     float y = shoulder;
     switch (shape) {
-      case 0: y = shoulder + (t - shoulder) * std::sqrt(std::max(0.0f, 1 - u * u)); break;  // round
-      case 1: {                                                                             // square
+      case 0:
+        y = shoulder + (t - shoulder) * std::sqrt(std::max(0.0f, 1 - u * u));
+        break;   // round
+      case 1: {  // square
         const float edge = std::max(0.0f, std::abs(u) - 0.75f) / 0.25f;
         y = t - 0.2f * (1 - std::sqrt(std::max(0.0f, 1 - edge * edge)));
         break;
       }
-      case 2: y = shoulder + (t - shoulder) * std::pow(std::max(0.0f, 1 - u * u), 0.8f) * (1 - 0.25f * std::abs(u)); break;  // almond
-      case 3: y = shoulder + (t + 0.25f - shoulder) * std::pow(1 - std::abs(u), 1.3f); break;  // stiletto
-      default: {                                                                           // coffin
+      case 2:
+        y = shoulder + (t - shoulder) * std::pow(std::max(0.0f, 1 - u * u), 0.8f) * (1 - 0.25f * std::abs(u));
+        break;  // almond
+      case 3:
+        y = shoulder + (t + 0.25f - shoulder) * std::pow(1 - std::abs(u), 1.3f);
+        break;    // stiletto
+      default: {  // coffin
         const float taper = std::max(0.0f, std::abs(u) - 0.55f) / 0.45f;
         y = t - 0.2f * taper * taper;
         break;

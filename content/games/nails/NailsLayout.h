@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 namespace content::games::nails {
 
 // A point or offset of the salon's drawings, in world-sized units.
@@ -37,10 +36,10 @@ inline constexpr Point kHandPosition{0.55f, -6.7f};
 
 struct FingerLayout {
   const char* name;
-  Point base;  // hand space, where the finger leaves the palm
-  Point tip;   // hand space, the rounded end
-  float width;        // hand units
-  float nailScale;    // nail space to hand space
+  Point base;       // hand space, where the finger leaves the palm
+  Point tip;        // hand space, the rounded end
+  float width;      // hand units
+  float nailScale;  // nail space to hand space
 };
 
 // Thumb, index, middle, ring, pinky (the back of a right hand: the thumb on the left).

@@ -75,7 +75,9 @@ class NailSalon : public ::testing::Test {
     game = root->GetComponent<GamePlayHandler>();
     tw.Step(3);
   }
-  Transform& Nail(int i) const { return game->m_FingersList[static_cast<std::size_t>(i)].fingerObject->transform(); }
+  Transform& Nail(int i) const {
+    return game->m_FingersList[static_cast<std::size_t>(i)].fingerObject->transform();
+  }
   Coloring_Mesh& Canvas(int i) const { return *Nail(i).gameObject().GetComponent<Coloring_Mesh>(); }
   Vec2 ScreenOf(Vec3 world) const {
     Vec3 s = camera->WorldToScreenPoint(world);
@@ -140,7 +142,8 @@ TEST_F(NailSalon, LeavingBeforeTheToolsLandLeavesNoToolShowing) {
   ASSERT_FALSE(GamePlayHandler::Showing_Hand);
   BackToHand();
   tw.StepSeconds(1.0f);
-  for (const auto& panel : {game->m_Color, game->m_Gradient, game->m_Pattern, game->m_Glitter, game->m_Stickers})
+  for (const auto& panel :
+       {game->m_Color, game->m_Gradient, game->m_Pattern, game->m_Glitter, game->m_Stickers})
     EXPECT_FALSE(panel->activeSelf()) << panel->name();
   EXPECT_FALSE(game->m_Tool_Selection->activeSelf());
   EXPECT_TRUE(game->m_mainpanel_Selection->activeSelf());

@@ -127,7 +127,8 @@ void DrawGlitter(cairo_t* cr, int w, int h, const Blend& glitter, int salt) {
   cairo_fill(cr);
   for (int i = 0; i < 90; ++i) {
     const double x = Hash(i, salt) * w, y = Hash(i, salt + 7) * h, r = 0.8 + Hash(i, salt + 3) * 1.8;
-    const Color c = Hex(glitter.stops[1 + i % (glitter.stops.size() - 1)], 0.65f + 0.35f * float(Hash(i, salt + 5)));
+    const Color c =
+        Hex(glitter.stops[1 + i % (glitter.stops.size() - 1)], 0.65f + 0.35f * float(Hash(i, salt + 5)));
     for (double ox : {-double(w), 0.0, double(w)})
       for (double oy : {-double(h), 0.0, double(h)}) {
         CirclePath(cr, x + ox, y + oy, r);
@@ -146,7 +147,8 @@ void DrawGlitter(cairo_t* cr, int w, int h, const Blend& glitter, int salt) {
 // Round previews of the brushes for the tool lists.
 void DrawBlendSwatch(cairo_t* cr, int w, int h, const Blend& blend, bool glitter, int salt) {
   const double cx = w / 2.0, cy = h / 2.0 - 3, r = h * 0.42;
-  DropShadow(cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 4, 5, Color{0.3f, 0.05f, 0.2f, 0.35f});
+  DropShadow(
+      cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 4, 5, Color{0.3f, 0.05f, 0.2f, 0.35f});
   CirclePath(cr, cx, cy, r);
   cairo_save(cr);
   cairo_clip(cr);
@@ -231,7 +233,9 @@ void DrawPattern(cairo_t* cr, int w, int h, int kind) {
           Outline(cr, 2, Hex(0xFFFFFF, 0.9f));
           cairo_new_path(cr);
           break;
-        default: Flower(cr, x, y, s * 1.2, (row + col) % 2 ? Hex(0xFFFFFF) : Hex(0xFF9FD0)); break;
+        default:
+          Flower(cr, x, y, s * 1.2, (row + col) % 2 ? Hex(0xFFFFFF) : Hex(0xFF9FD0));
+          break;
       }
     }
 }
@@ -274,8 +278,10 @@ void RegisterNailPictures(content::bake::AssetRegistry& r) {
   r.RegisterTexture("NailsBareNail.png", textures, {kNailTexWidth, kNailTexHeight}, DrawBareNail);
   r.RegisterTexture("NailsNailMask.png", textures, {kNailTexWidth, kNailTexHeight}, DrawNailMask);
   for (int s = 0; s < kShapeCount; ++s) {
-    r.RegisterPicture(ShadeAddress(s), sprites, {220, 280}, [s](cairo_t* c, int w, int h) { DrawShade(c, w, h, s); });
-    r.RegisterPicture(MaskAddress(s), sprites, {110, 140}, [s](cairo_t* c, int w, int h) { DrawMask(c, w, h, s); });
+    r.RegisterPicture(ShadeAddress(s), sprites, {220, 280},
+                      [s](cairo_t* c, int w, int h) { DrawShade(c, w, h, s); });
+    r.RegisterPicture(MaskAddress(s), sprites, {110, 140},
+                      [s](cairo_t* c, int w, int h) { DrawMask(c, w, h, s); });
     r.RegisterPicture(ShapeIconAddress(s), sprites, {192, 192},
                       [s](cairo_t* c, int w, int h) { DrawShapeIcon(c, w, h, s); });
   }
@@ -297,8 +303,9 @@ void RegisterNailPictures(content::bake::AssetRegistry& r) {
     // 2.13 units across: at the overlay's scale of 0.65 it covers the whole nail.
     r.RegisterPicture(PatternAddress(i), sprites, {kPatternPixels, kPatternPixels},
                       [i](cairo_t* c, int w, int h) { DrawPattern(c, w, h, i); });
-    r.RegisterPicture("NailsPatternPreview_" + std::string(PatternNames()[static_cast<std::size_t>(i)]) + ".png",
-                      sprites, {160, 160}, [i](cairo_t* c, int w, int h) { DrawPatternPreview(c, w, h, i); });
+    r.RegisterPicture(
+        "NailsPatternPreview_" + std::string(PatternNames()[static_cast<std::size_t>(i)]) + ".png", sprites,
+        {160, 160}, [i](cairo_t* c, int w, int h) { DrawPatternPreview(c, w, h, i); });
   }
   for (int i = 0; i < static_cast<int>(Stickers().size()); ++i) {
     const char32_t emoji = Stickers()[static_cast<std::size_t>(i)].emoji;

@@ -29,8 +29,9 @@ content::bake::DrawPicture EmojiPicture(char32_t codepoint, double scale) {
   };
 }
 
-void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string& path, content::bake::PictureSize size,
-                             content::bake::DrawPicture draw, content::bake::SpriteSettings sprite) {
+void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string& path,
+                             content::bake::PictureSize size, content::bake::DrawPicture draw,
+                             content::bake::SpriteSettings sprite) {
   content::bake::AssetRegistry scratch;
   scratch.RegisterPicture(path + ".png", {"Resources"}, size, std::move(draw), sprite);
   content::bake::BakeEntry entry = scratch.Entries().front();
@@ -38,7 +39,8 @@ void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string&
   r.Add(std::move(entry));
 }
 
-void RegisterResourceSound(content::bake::AssetRegistry& r, const std::string& path, content::bake::SynthSound synth) {
+void RegisterResourceSound(content::bake::AssetRegistry& r, const std::string& path,
+                           content::bake::SynthSound synth) {
   content::bake::AssetRegistry scratch;
   scratch.RegisterSound(path + ".wav", {"Audios", "Resources"}, std::move(synth));
   content::bake::BakeEntry entry = scratch.Entries().front();

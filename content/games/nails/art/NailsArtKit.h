@@ -22,9 +22,11 @@ void NailOutlinePath(cairo_t* cr, const NailCanvas& c, int shape);
 
 content::bake::DrawPicture EmojiPicture(char32_t codepoint, double scale = 0.9);
 // A picture shipped under "Resources/" (loaded by path at run time).
-void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string& path, content::bake::PictureSize size,
-                             content::bake::DrawPicture draw, content::bake::SpriteSettings sprite = {});
-void RegisterResourceSound(content::bake::AssetRegistry& r, const std::string& path, content::bake::SynthSound synth);
+void RegisterResourcePicture(content::bake::AssetRegistry& r, const std::string& path,
+                             content::bake::PictureSize size, content::bake::DrawPicture draw,
+                             content::bake::SpriteSettings sprite = {});
+void RegisterResourceSound(content::bake::AssetRegistry& r, const std::string& path,
+                           content::bake::SynthSound synth);
 
 void RegisterNailPictures(content::bake::AssetRegistry& r);
 void RegisterSalonPictures(content::bake::AssetRegistry& r);

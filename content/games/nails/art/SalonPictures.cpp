@@ -56,7 +56,9 @@ void DrawHand(cairo_t* cr, int, int) {
     cairo_fill(g);
     for (const FingerLayout& f : Fingers()) FingerStroke(g, c, f, widen);
   };
-  DropShadow(cr, [&](cairo_t* g) { silhouette(g, 0); }, c.U(0.08), c.U(0.12), c.U(0.18), Color{0.35f, 0.1f, 0.2f, 0.35f});
+  DropShadow(
+      cr, [&](cairo_t* g) { silhouette(g, 0); }, c.U(0.08), c.U(0.12), c.U(0.18),
+      Color{0.35f, 0.1f, 0.2f, 0.35f});
   SetColor(cr, rim);
   silhouette(cr, c.U(0.16));
   PalmPath(cr, c);
@@ -115,8 +117,12 @@ const std::uint32_t kBottleColours[] = {0xFF3B6B, 0xFFC21F, 0x4DA3FF, 0x38D46A, 
 // A nail polish bottle standing at (x, base), `s` pixels tall.
 void Bottle(cairo_t* cr, double x, double base, double s, Color polish) {
   const double bw = s * 0.62, bh = s * 0.62;
-  DropShadow(cr, [&](cairo_t* g) { RoundedRectPath(g, {x - bw / 2, base - bh, bw, bh}, s * 0.16); }, 0, s * 0.04,
-             s * 0.06, Color{0.2f, 0.05f, 0.15f, 0.3f});
+  DropShadow(
+      cr,
+      [&](cairo_t* g) {
+        RoundedRectPath(g, {x - bw / 2, base - bh, bw, bh}, s * 0.16);
+      },
+      0, s * 0.04, s * 0.06, Color{0.2f, 0.05f, 0.15f, 0.3f});
   RoundedRectPath(cr, {x - bw / 2, base - bh, bw, bh}, s * 0.16);
   FillLinear(cr, x - bw / 2, 0, x + bw / 2, 0, Lighter(polish, 0.25f), Darker(polish, 0.15f));
   Outline(cr, s * 0.03, Darker(polish, 0.35f));
@@ -265,7 +271,8 @@ void RegisterSalonPictures(content::bake::AssetRegistry& r) {
   r.RegisterPicture("NailsHand.png", {"Sprites", "Nails"}, {hw, hh}, DrawHand);
   // The walls fill the 7.68-half-height view at the game's density.
   for (int n = 1; n <= 5; ++n)
-    RegisterResourcePicture(r, BackgroundPath(n), {1080, 1920}, [n](cairo_t* c, int w, int h) { DrawSalon(c, w, h, n); });
+    RegisterResourcePicture(r, BackgroundPath(n), {1080, 1920},
+                            [n](cairo_t* c, int w, int h) { DrawSalon(c, w, h, n); });
   r.RegisterPicture("NailsPhotoBackdrop.png", {"Sprites", "Nails"}, {540, 960}, DrawPhotoBackdrop);
 }
 

@@ -16,7 +16,6 @@ using content::bake::SpriteBorder;
 using content::bake::SpriteSettings;
 using engine::Color;
 
-
 void DrawEmojiButton(cairo_t* cr, int w, int h, Color base, char32_t emoji) {
   const double cx = w / 2.0, cy = h / 2.0 - 4, r = h * 0.44;
   ToyCircle(cr, cx, cy, r, base);
@@ -26,7 +25,8 @@ void DrawEmojiButton(cairo_t* cr, int w, int h, Color base, char32_t emoji) {
 // A glossy drop of white polish: tinted by the list with the colour it stands for.
 void DrawSwatch(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0 - 3, r = h * 0.4;
-  DropShadow(cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 4, 5, Color{0.2f, 0.05f, 0.15f, 0.4f});
+  DropShadow(
+      cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 4, 5, Color{0.2f, 0.05f, 0.15f, 0.4f});
   CirclePath(cr, cx, cy, r);
   FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 1.5, Color::White(), Hex(0xBDBDBD));
   cairo_new_path(cr);
@@ -67,7 +67,8 @@ void DrawSparkleBadge(cairo_t* cr, int w, int h) {
 // The frame behind a chosen tab or list item: a rounded glowing pad.
 void DrawFrame(cairo_t* cr, int w, int h) {
   const Box box{8, 8, w - 16.0, h - 20.0};
-  OuterGlow(cr, [&](cairo_t* c) { RoundedRectPath(c, box, w * 0.22); }, 4, 8, Hex(0xFFE066, 0.9f));
+  OuterGlow(
+      cr, [&](cairo_t* c) { RoundedRectPath(c, box, w * 0.22); }, 4, 8, Hex(0xFFE066, 0.9f));
   RoundedRectPath(cr, box, w * 0.22);
   SetColor(cr, Hex(0xFFF7D6, 0.9f));
   cairo_fill_preserve(cr);
@@ -78,7 +79,8 @@ void DrawFrame(cairo_t* cr, int w, int h) {
 // A panel of the tool bar: white, rounded, with a pink rim; 9-sliced.
 void DrawPanel(cairo_t* cr, int w, int h) {
   const Box box{10, 8, w - 20.0, h - 22.0};
-  DropShadow(cr, [&](cairo_t* c) { RoundedRectPath(c, box, 56); }, 0, 6, 8, Color{0.45f, 0.1f, 0.3f, 0.35f});
+  DropShadow(
+      cr, [&](cairo_t* c) { RoundedRectPath(c, box, 56); }, 0, 6, 8, Color{0.45f, 0.1f, 0.3f, 0.35f});
   RoundedRectPath(cr, box, 56);
   FillLinear(cr, 0, box.y, 0, box.y + box.h, Hex(0xFFFFFF, 0.96f), Hex(0xFFE8F3, 0.96f));
   Outline(cr, 7, Hex(0xFF8FC7));
@@ -105,7 +107,8 @@ void DrawBrushButton(cairo_t* cr, int w, int h, double fraction) {
   const double cx = w / 2.0, cy = h / 2.0 - 4, r = h * 0.44;
   ToyCircle(cr, cx, cy, r, Hex(0xFFFFFF));
   CirclePath(cr, cx, cy, r * fraction);
-  FillRadial(cr, cx - r * fraction * 0.3, cy - r * fraction * 0.3, r * fraction * 1.3, Hex(0xFF7AB8), Hex(0xC2185B));
+  FillRadial(cr, cx - r * fraction * 0.3, cy - r * fraction * 0.3, r * fraction * 1.3, Hex(0xFF7AB8),
+             Hex(0xC2185B));
   cairo_new_path(cr);
 }
 
@@ -155,12 +158,18 @@ void RegisterToolPictures(content::bake::AssetRegistry& r) {
     char32_t emoji;
   };
   const EmojiButton buttons[] = {
-      {"NailsButton_Hand.png", 0x4DA3FF, U'\U0000270B'},     {"NailsButton_Photo.png", 0xFFC21F, U'\U0001F4F8'},
-      {"NailsButton_Replay.png", 0x38D46A, U'\U0001F501'},   {"NailsButton_Backdrop.png", 0x2ED3C6, U'\U0001F5BC'},
-      {"NailsButton_Shape.png", 0xFF6FB5, U'\U0001F485'},    {"NailsButton_Skin.png", 0xFFB48A, U'\U0001F44B'},
-      {"NailsButton_Eraser.png", 0x9EE6FF, U'\U0001F9FD'},   {"NailsButton_Rotate.png", 0xB45CFF, U'\U0001F504'},
-      {"NailsButton_Grow.png", 0xB45CFF, U'\U0001F50D'},     {"NailsTab_Gradient.png", 0xFFFFFF, U'\U0001F308'},
-      {"NailsTab_Glitter.png", 0xFFFFFF, U'\U00002728'},     {"NailsTab_Pattern.png", 0xFFFFFF, U'\U0001F380'},
+      {"NailsButton_Hand.png", 0x4DA3FF, U'\U0000270B'},
+      {"NailsButton_Photo.png", 0xFFC21F, U'\U0001F4F8'},
+      {"NailsButton_Replay.png", 0x38D46A, U'\U0001F501'},
+      {"NailsButton_Backdrop.png", 0x2ED3C6, U'\U0001F5BC'},
+      {"NailsButton_Shape.png", 0xFF6FB5, U'\U0001F485'},
+      {"NailsButton_Skin.png", 0xFFB48A, U'\U0001F44B'},
+      {"NailsButton_Eraser.png", 0x9EE6FF, U'\U0001F9FD'},
+      {"NailsButton_Rotate.png", 0xB45CFF, U'\U0001F504'},
+      {"NailsButton_Grow.png", 0xB45CFF, U'\U0001F50D'},
+      {"NailsTab_Gradient.png", 0xFFFFFF, U'\U0001F308'},
+      {"NailsTab_Glitter.png", 0xFFFFFF, U'\U00002728'},
+      {"NailsTab_Pattern.png", 0xFFFFFF, U'\U0001F380'},
       {"NailsTab_Stickers.png", 0xFFFFFF, U'\U0001F984'},
   };
   for (const EmojiButton& b : buttons) {
@@ -189,15 +198,18 @@ void RegisterToolPictures(content::bake::AssetRegistry& r) {
   const char* names[3] = {"NailsBrush_Small.png", "NailsBrush_Medium.png", "NailsBrush_Big.png"};
   for (int i = 0; i < 3; ++i) {
     const double f = sizes[i];
-    r.RegisterPicture(names[i], sprites, {160, 160}, [f](cairo_t* c, int w, int h) { DrawBrushButton(c, w, h, f); });
+    r.RegisterPicture(names[i], sprites, {160, 160},
+                      [f](cairo_t* c, int w, int h) { DrawBrushButton(c, w, h, f); });
   }
   r.RegisterPicture("NailsSliderTrack.png", sprites, {96, 96}, DrawSliderTrack,
                     SpriteSettings{.border = SpriteBorder{44, 44, 44, 44}});
   r.RegisterPicture("NailsSliderFill.png", sprites, {96, 96}, DrawSliderFill,
                     SpriteSettings{.border = SpriteBorder{44, 44, 44, 44}});
   r.RegisterPicture("NailsSliderKnob.png", sprites, {128, 128}, DrawSliderKnob);
-  r.RegisterPicture("NailsArrow_Left.png", sprites, {128, 128}, [](cairo_t* c, int w, int h) { DrawArrow(c, w, h, false); });
-  r.RegisterPicture("NailsArrow_Right.png", sprites, {128, 128}, [](cairo_t* c, int w, int h) { DrawArrow(c, w, h, true); });
+  r.RegisterPicture("NailsArrow_Left.png", sprites, {128, 128},
+                    [](cairo_t* c, int w, int h) { DrawArrow(c, w, h, false); });
+  r.RegisterPicture("NailsArrow_Right.png", sprites, {128, 128},
+                    [](cairo_t* c, int w, int h) { DrawArrow(c, w, h, true); });
 }
 
 }  // namespace content::art::nails

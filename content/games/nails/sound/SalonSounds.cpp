@@ -13,8 +13,12 @@ Samples OptionSelect() {
 
 Samples ChangeClick() {
   Samples out = Silence(0.22);
-  ToneSpec pop{.wave = Wave::Sine, .frequency = 420, .endFrequency = 980, .seconds = 0.12,
-               .envelope = {0.002, 0.05, 0.3, 0.05}, .volume = 0.7f};
+  ToneSpec pop{.wave = Wave::Sine,
+               .frequency = 420,
+               .endFrequency = 980,
+               .seconds = 0.12,
+               .envelope = {0.002, 0.05, 0.3, 0.05},
+               .volume = 0.7f};
   MixAt(out, Tone(pop), 0);
   Samples tick = Noise(0.02, 0.3f, 7);
   LowPass(tick, 3000);
@@ -36,8 +40,12 @@ Samples NailDoneChime() {
 
 Samples ToolTabClick() {
   Samples out = Silence(0.12);
-  ToneSpec tap{.wave = Wave::Triangle, .frequency = 900, .endFrequency = 600, .seconds = 0.06,
-               .envelope = {0.001, 0.03, 0.2, 0.02}, .volume = 0.6f};
+  ToneSpec tap{.wave = Wave::Triangle,
+               .frequency = 900,
+               .endFrequency = 600,
+               .seconds = 0.06,
+               .envelope = {0.001, 0.03, 0.2, 0.02},
+               .volume = 0.6f};
   MixAt(out, Tone(tap), 0);
   Normalize(out, 0.5f);
   FadeEdges(out, 0.002);
@@ -49,8 +57,12 @@ Samples CameraClick() {
   Samples snap = Noise(0.035, 0.8f, 11);
   LowPass(snap, 5000);
   MixAt(out, snap, 0);
-  ToneSpec whirr{.wave = Wave::Saw, .frequency = 180, .endFrequency = 320, .seconds = 0.16,
-                 .envelope = {0.01, 0.04, 0.5, 0.05}, .volume = 0.12f};
+  ToneSpec whirr{.wave = Wave::Saw,
+                 .frequency = 180,
+                 .endFrequency = 320,
+                 .seconds = 0.16,
+                 .envelope = {0.01, 0.04, 0.5, 0.05},
+                 .volume = 0.12f};
   Samples motor = Tone(whirr);
   LowPass(motor, 1200);
   MixAt(out, motor, 0.05);
@@ -66,8 +78,12 @@ Samples FinalVictory() {
   Samples out = Silence(2.4);
   const double fanfare[] = {72, 76, 79, 84};
   for (int i = 0; i < 4; ++i) {
-    ToneSpec note{.wave = Wave::Square, .frequency = MidiToHz(fanfare[i]), .seconds = i == 3 ? 0.9 : 0.16,
-                  .envelope = {0.01, 0.08, 0.6, 0.2}, .volume = 0.25f, .vibratoHz = i == 3 ? 5.5 : 0.0,
+    ToneSpec note{.wave = Wave::Square,
+                  .frequency = MidiToHz(fanfare[i]),
+                  .seconds = i == 3 ? 0.9 : 0.16,
+                  .envelope = {0.01, 0.08, 0.6, 0.2},
+                  .volume = 0.25f,
+                  .vibratoHz = i == 3 ? 5.5 : 0.0,
                   .vibratoCents = i == 3 ? 18.0 : 0.0};
     Samples s = Tone(note);
     LowPass(s, 2600);

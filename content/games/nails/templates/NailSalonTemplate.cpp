@@ -67,7 +67,8 @@ std::shared_ptr<Mesh> NailMesh(int shape) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = std::string("Nail ") + ShapeName(shape);
   auto uv = [](Point p) {
-    return Vec2{(p.x + kNailHalfWidth) / (2 * kNailHalfWidth), (p.y - kNailBottom) / (kNailTop - kNailBottom)};
+    return Vec2{(p.x + kNailHalfWidth) / (2 * kNailHalfWidth),
+                (p.y - kNailBottom) / (kNailTop - kNailBottom)};
   };
   const Point centre{0, 0.35f};
   mesh->vertices.push_back({centre.x, centre.y, 0});
@@ -165,7 +166,8 @@ Finger FingerView(GameObject* nail) {
 }
 
 GameObject* BuildSticker(Transform* parent, int i) {
-  SpriteRenderer* sprite = Sprite(*parent, Stickers()[static_cast<std::size_t>(i)].name, StickerAddress(i), kStickerOrder);
+  SpriteRenderer* sprite =
+      Sprite(*parent, Stickers()[static_cast<std::size_t>(i)].name, StickerAddress(i), kStickerOrder);
   GameObject& go = sprite->gameObject();
   // A rough disc inside the sticker's picture.
   std::vector<Vec2> disc;
@@ -179,7 +181,8 @@ GameObject* BuildSticker(Transform* parent, int i) {
 }
 
 GameObject* BuildPattern(Transform* parent, int i) {
-  SpriteRenderer* sprite = Sprite(*parent, PatternNames()[static_cast<std::size_t>(i)], PatternAddress(i), kPatternOrder);
+  SpriteRenderer* sprite =
+      Sprite(*parent, PatternNames()[static_cast<std::size_t>(i)], PatternAddress(i), kPatternOrder);
   return &sprite->gameObject();
 }
 
@@ -226,7 +229,9 @@ Canvas* CameraCanvas(Transform& parent, const std::string& name) {
 void BuildClosingPhoto(Transform& root, GamePlayHandler& game) {
   GameObject* photo = GameObject::Create("VictoryScreen", &root);
   // Drawn at half the screen's pixels, shown over the whole view.
-  Sprite(photo->transform(), "PhotoBackdrop", "NailsPhotoBackdrop.png", kPhotoOrder)->transform().SetLocalScale({2, 2, 1});
+  Sprite(photo->transform(), "PhotoBackdrop", "NailsPhotoBackdrop.png", kPhotoOrder)
+      ->transform()
+      .SetLocalScale({2, 2, 1});
   BuildClosingInterface(CameraCanvas(photo->transform(), "PhotoCanvas")->transform(), game);
   photo->SetActive(false);
   game.victoryscreen.push_back(photo);

@@ -25,8 +25,8 @@ using Game = GamePlayHandler;
 
 namespace {
 
-constexpr Vec2 kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0},
-    kBottomRight{1, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0},
+    kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr float kItem = 160;
 
 RectTransform& RectOf(Component& c) { return static_cast<RectTransform&>(c.transform()); }
@@ -44,8 +44,8 @@ void OnClick(Button& button, Game& game, std::function<void(Game&)> action) {
   });
 }
 
-Button* RoundButton(Transform& parent, const std::string& name, Vec2 at, float size, const std::string& picture,
-                    Vec2 anchor) {
+Button* RoundButton(Transform& parent, const std::string& name, Vec2 at, float size,
+                    const std::string& picture, Vec2 anchor) {
   Button* b = kit::Button(parent, name, at, {size, size}, picture);
   Anchor(&RectOf(*b), anchor);
   return b;
@@ -95,7 +95,8 @@ RectTransform* Row(Transform& parent, const std::string& name) {
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
-  row->gameObject().AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  row->gameObject().AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
   return row;
 }
 
@@ -127,8 +128,9 @@ void BuildColourPanel(Transform& canvas, Game& game) {
   const auto& colours = PolishColours();
   for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
     const std::string hex = colours[static_cast<std::size_t>(i)].hex;
-    Button* item = SwatchItem(*row, "Colour" + std::to_string(i), "NailsSwatch.png",
-                              Color::FromBytes(colours[i].rgb >> 16, (colours[i].rgb >> 8) & 0xFF, colours[i].rgb & 0xFF));
+    Button* item = SwatchItem(
+        *row, "Colour" + std::to_string(i), "NailsSwatch.png",
+        Color::FromBytes(colours[i].rgb >> 16, (colours[i].rgb >> 8) & 0xFF, colours[i].rgb & 0xFF));
     OnClick(*item, game, [hex, i](Game& g) {
       g.SelectColor(hex);
       g.SelectColor_2(i);
@@ -179,7 +181,8 @@ void BuildOverlayPanels(Transform& canvas, Game& game) {
   row = ToolPanel(canvas, game, "StickerPanel", panel);
   game.m_Stickers = panel;
   for (int i = 0; i < static_cast<int>(Stickers().size()); ++i) {
-    Button* item = FramedItem(*row, Stickers()[static_cast<std::size_t>(i)].name, StickerAddress(i), {kItem, kItem});
+    Button* item =
+        FramedItem(*row, Stickers()[static_cast<std::size_t>(i)].name, StickerAddress(i), {kItem, kItem});
     OnClick(*item, game, [i](Game& g) { g.AddStickers(i); });
     game.m_Stickers_Content.push_back(&item->gameObject());
   }
@@ -220,7 +223,8 @@ void BuildToolTabs(Transform& canvas, Game& game) {
          g.StickerCollider(true);
        }},
   };
-  Ref<GameObject>* panels[] = {&game.m_Pattern, &game.m_Color, &game.m_Gradient, &game.m_Glitter, &game.m_Stickers};
+  Ref<GameObject>* panels[] = {&game.m_Pattern, &game.m_Color, &game.m_Gradient, &game.m_Glitter,
+                               &game.m_Stickers};
   for (int i = 0; i < 5; ++i) {
     Button* tab = FramedItem(bar->transform(), tabs[i].name, tabs[i].icon, {170, 170});
     RectOf(*tab).SetAnchoredPosition({(i - 2) * 200.0f, 0});
@@ -272,7 +276,8 @@ void BuildSliders(Transform& canvas, Game& game) {
   game.m_Rotation_Slider->onValueChanged.Add([target](float v) {
     if (target) target->RotateSticker(v);
   });
-  game.m_Pattern_Scale_Slider = VerticalSlider(canvas, "PatternScale", 70, 0.4f, 1.2f, "NailsButton_Grow.png");
+  game.m_Pattern_Scale_Slider =
+      VerticalSlider(canvas, "PatternScale", 70, 0.4f, 1.2f, "NailsButton_Grow.png");
   game.m_Pattern_Scale_Slider->onValueChanged.Add([target](float v) {
     if (target) target->ScalePattern(v);
   });
@@ -286,8 +291,8 @@ void BuildBrushes(Transform& canvas, Game& game) {
   Ref<GameObject>* slots[3] = {&game.brush_small_obj, &game.brush_medium_obj, &game.brush_big_obj};
   for (int i = 0; i < 3; ++i) {
     // The button's own picture is the glow shown round the chosen size.
-    Button* brush = kit::Button(*tools, std::string("Brush") + std::to_string(sizes[i]), {400, 300.0f - 160 * i},
-                                {150, 150}, "NailsItemGlow.png");
+    Button* brush = kit::Button(*tools, std::string("Brush") + std::to_string(sizes[i]),
+                                {400, 300.0f - 160 * i}, {150, 150}, "NailsItemGlow.png");
     Picture(brush->transform(), "Dot", pictures[i], {130, 130});
     const int size = sizes[i];
     OnClick(*brush, game, [size](Game& g) {
@@ -314,8 +319,8 @@ void BuildHandView(Transform& canvas, Game& game) {
   const Color toneColours[3] = {Color::FromBytes(255, 227, 211), Color::FromBytes(215, 170, 150),
                                 Color::FromBytes(135, 100, 90)};
   for (int i = 0; i < 3; ++i) {
-    Button* item = FramedItem(skins->transform(), std::string("Skin") + std::to_string(i), "NailsSkinSwatch.png",
-                              {170, 170}, toneColours[i]);
+    Button* item = FramedItem(skins->transform(), std::string("Skin") + std::to_string(i),
+                              "NailsSkinSwatch.png", {170, 170}, toneColours[i]);
     RectOf(*item).SetAnchoredPosition({(i - 1) * 180.0f, 0});
     const std::string hex = tones[i];
     OnClick(*item, game, [hex, i](Game& g) {
@@ -330,10 +335,12 @@ void BuildHandView(Transform& canvas, Game& game) {
     g.ShowNailSelection();
     g.playsoundOnToolSelect();
   });
-  Button* backdrop = RoundButton(*main, "BackdropButton", {-125, -300}, 190, "NailsButton_Backdrop.png", kTopRight);
+  Button* backdrop =
+      RoundButton(*main, "BackdropButton", {-125, -300}, 190, "NailsButton_Backdrop.png", kTopRight);
   OnClick(*backdrop, game, [](Game& g) { g.BGChange(); });
 
-  Button* skinButton = RoundButton(*main, "SkinToneButton", {130, 420}, 200, "NailsButton_Skin.png", kBottomLeft);
+  Button* skinButton =
+      RoundButton(*main, "SkinToneButton", {130, 420}, 200, "NailsButton_Skin.png", kBottomLeft);
   OnClick(*skinButton, game, [](Game& g) { g.Change_Hand_Color_2(); });
   game.m_Hand_Color_button = &skinButton->gameObject();
   Button* next = RoundButton(canvas, "NextButton", {-150, 420}, 240, "NailsButton_Photo.png", kBottomRight);
@@ -371,7 +378,8 @@ void BuildSalonInterface(Transform& canvas, Game& game) {
 
 void BuildClosingInterface(Transform& canvas, Game& game) {
   // Top right, clear of the hand as it slides into the photo.
-  Button* replay = RoundButton(canvas, "ReplayButton", {-190, -340}, 280, "NailsButton_Replay.png", kTopRight);
+  Button* replay =
+      RoundButton(canvas, "ReplayButton", {-190, -340}, 280, "NailsButton_Replay.png", kTopRight);
   OnClick(*replay, game, [](Game& g) { g.OnClick_ReplayButton(); });
 }
 

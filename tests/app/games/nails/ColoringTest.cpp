@@ -37,18 +37,19 @@ class NailPainter : public NailsTest {
       if (X < 0 || Y < 0 || X >= w || Y >= h) continue;
       std::uint8_t* out = &pixels[static_cast<std::size_t>(4 * (X + Y * w))];
       if (mode == 0) {
-        const std::uint8_t c[4] = {painter->m_Paint_Color.r, painter->m_Paint_Color.g, painter->m_Paint_Color.b,
-                                   painter->m_Paint_Color.a};
+        const std::uint8_t c[4] = {painter->m_Paint_Color.r, painter->m_Paint_Color.g,
+                                   painter->m_Paint_Color.b, painter->m_Paint_Color.a};
         std::memcpy(out, c, 4);
       } else if (mode == 2) {
         const int W = painter->m_Custom_Pattern_Width, H = painter->m_Custom_Pattern_Height;
         const int k = (((Y % H) + H) % H + (((X % W) + W) % W) * H) * 4;
         std::memcpy(out, &painter->m_PatternBrushBytes[static_cast<std::size_t>(k)], 4);
       } else if (mode == 3) {
-        const std::uint8_t c[4] = {painter->m_Paint_Color.r, painter->m_Paint_Color.g, painter->m_Paint_Color.b,
-                                   painter->m_Paint_Color.a};
+        const std::uint8_t c[4] = {painter->m_Paint_Color.r, painter->m_Paint_Color.g,
+                                   painter->m_Paint_Color.b, painter->m_Paint_Color.a};
         for (int ch = 0; ch < 4; ++ch)
-          out[ch] = static_cast<std::uint8_t>(static_cast<int>(out[ch] + (c[ch] - float(out[ch])) * painter->m_Alpha_Lerp_Val));
+          out[ch] = static_cast<std::uint8_t>(
+              static_cast<int>(out[ch] + (c[ch] - float(out[ch])) * painter->m_Alpha_Lerp_Val));
       } else {
         std::memcpy(out, &nail->m_clearPixels[static_cast<std::size_t>(4 * (X + Y * w))], 4);
       }
@@ -74,7 +75,9 @@ class NailPainter : public NailsTest {
     tw.Step(8);
   }
   // Texel under a world point of the 2 x 2 nail.
-  Vec2 TexelAt(Vec3 world) const { return {(world.x + 1) / 2 * nail->m_texWidth, (world.y + 1) / 2 * nail->m_texHeight}; }
+  Vec2 TexelAt(Vec3 world) const {
+    return {(world.x + 1) / 2 * nail->m_texWidth, (world.y + 1) / 2 * nail->m_texHeight};
+  }
 };
 
 TEST_F(NailPainter, TheCanvasStartsAsTheUnpaintedPicture) {
@@ -134,7 +137,8 @@ TEST_F(NailPainter, EveryStampMatchesItsDefinitionIncludingAtTheEdges) {
         GamePlayHandler::Drawing_Mode = mode;
         auto expected = ReferenceStamp(nail->m_pixels, at.x, at.y, mode);
         painter->Stamp({float(at.x), float(at.y)});
-        EXPECT_EQ(nail->m_pixels, expected) << "mode " << mode << " size " << size << " at " << at.x << "," << at.y;
+        EXPECT_EQ(nail->m_pixels, expected)
+            << "mode " << mode << " size " << size << " at " << at.x << "," << at.y;
       }
 }
 

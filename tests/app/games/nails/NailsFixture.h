@@ -38,7 +38,8 @@ inline std::shared_ptr<engine::Mesh> NailWithGap() {
   auto mesh = std::make_shared<engine::Mesh>();
   auto part = [&](float x0, float x1) {
     auto base = static_cast<std::uint32_t>(mesh->vertices.size());
-    for (engine::Vec2 p : {engine::Vec2{x0, -1}, engine::Vec2{x1, -1}, engine::Vec2{x1, 1}, engine::Vec2{x0, 1}}) {
+    for (engine::Vec2 p :
+         {engine::Vec2{x0, -1}, engine::Vec2{x1, -1}, engine::Vec2{x1, 1}, engine::Vec2{x0, 1}}) {
       mesh->vertices.push_back({p.x, p.y, 0});
       mesh->uv.push_back({(p.x + 1) / 2, (p.y + 1) / 2});
     }
