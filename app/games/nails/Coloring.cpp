@@ -45,7 +45,12 @@ void Coloring::OnDestroy() {
 }
 
 void Coloring::Update() {
-  if (GamePlayHandler::Showing_Hand || !GamePlayHandler::isColoring) return;
+  if (GamePlayHandler::Showing_Hand || !GamePlayHandler::isColoring) {
+    // Painting just stopped (back to the hand, or stickers): the last dabs since the
+    // previous upload would otherwise never reach the nail's texture.
+    if (m_Texture_Needs_Update && Active_Instance) UpdateTexture();
+    return;
+  }
   if (!Active_Instance || !Active_Instance->HasCanvas()) return;
   if (!m_MainCamera) m_MainCamera = engine::Camera::main();
   if (!m_MainCamera) return;

@@ -225,6 +225,25 @@ TEST_F(NailPainter, TheTextureIsUploadedAtMostEveryTenthOfASecond) {
   EXPECT_LE(nail->m_Upload_Count, 11);
 }
 
+TEST_F(NailPainter, TheLastDabsReachTheTextureWhenPaintingStops) {
+  Open();
+  Brush(12);
+  Stroke({-0.5f, 0, 0}, {0.5f, 0, 0}, 30);
+  Input::InjectDown(0, ScreenOf({0, 0.5f, 0}));
+  tw.Step();  // uploads at once: the last upload was long enough ago
+  Input::InjectMove(0, ScreenOf({0.2f, 0.5f, 0}));
+  tw.Step();  // too soon for another
+  const int uploads = nail->m_Upload_Count;
+  ASSERT_TRUE(painter->m_Texture_Needs_Update);
+  Input::InjectUp(0);
+  GamePlayHandler::Showing_Hand = true;  // straight back to the hand
+  tw.Step();
+  EXPECT_EQ(nail->m_Upload_Count, uploads + 1);
+  EXPECT_FALSE(painter->m_Texture_Needs_Update);
+  tw.Step(10);
+  EXPECT_EQ(nail->m_Upload_Count, uploads + 1);
+}
+
 TEST_F(NailPainter, NothingIsPaintedWhileTheHandIsShownOrPaintingIsOff) {
   Open();
   Brush(12);
