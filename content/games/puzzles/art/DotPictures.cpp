@@ -1,0 +1,119 @@
+#include <cmath>
+#include <string>
+
+#include "content/art/Blur.h"
+#include "content/art/Paint.h"
+#include "content/art/Shapes.h"
+#include "content/art/TextFont.h"
+#include "content/art/Toy.h"
+#include "content/games/puzzles/PuzzlesArtList.h"
+#include "content/games/puzzles/art/PuzzlesPictures.h"
+#include "content/games/puzzles/art/StickerEmoji.h"
+
+namespace content::art {
+namespace {
+
+using content::bake::SpriteBorder;
+using content::bake::SpriteSettings;
+using engine::Color;
+using namespace content::games::puzzles;
+
+// A numbered dot: a white button with a purple rim. The game tints it green once joined
+// and dims the ones not yet due, so it is drawn white to take any tint.
+void DrawDot(cairo_t* cr, int w, int h, int label) {
+  const double cx = w / 2.0, cy = h / 2.0, r = w * 0.4;
+  DropShadow(cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 3, 4, Color{0.2f, 0.1f, 0.35f, 0.35f});
+  CirclePath(cr, cx, cy, r);
+  FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 1.5, Color::White(), Hex(0xE9E4FF));
+  Outline(cr, w * 0.07, Hex(0x6A4CDB));
+  cairo_new_path(cr);
+  TextFont::Bold().CenteredTextPath(cr, std::to_string(label), cx, cy + 1, h * (label > 9 ? 0.36 : 0.44));
+  SetColor(cr, Hex(0x3D2A8C));
+  cairo_fill(cr);
+}
+
+// One piece of a picture's outline: a white capsule, tinted by the game, 9-sliced so the
+// round ends keep their shape at any length.
+void DrawOutlinePiece(cairo_t* cr, int w, int h) {
+  const Box bar{2, 2, w - 4.0, h - 4.0};
+  RoundedRectPath(cr, bar, bar.h / 2);
+  SetColor(cr, Color::White());
+  cairo_fill(cr);
+}
+
+// A round arrow key pointing right (the left one is its mirror image).
+void DrawArrow(cairo_t* cr, int w, int h) {
+  const double cx = w / 2.0, cy = h / 2.0 - 4, r = h * 0.42;
+  ToyCircle(cr, cx, cy, r, Hex(0xFF8A3D));
+  auto arrow = [&](cairo_t* c) {
+    cairo_new_path(c);
+    cairo_move_to(c, cx - r * 0.32, cy - r * 0.45);
+    cairo_line_to(c, cx + r * 0.36, cy);
+    cairo_line_to(c, cx - r * 0.32, cy + r * 0.45);
+  };
+  auto stroke = [&](cairo_t* c) {
+    arrow(c);
+    cairo_set_line_width(c, r * 0.26);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(c);
+  };
+  DropShadow(cr, stroke, 0, 4, 4, Hex(0x8A3A00, 0.5f));
+  SetColor(cr, Color::White());
+  stroke(cr);
+}
+
+void DrawWallpaper(cairo_t* cr, int w, int h) {
+  static const GlowSpot kSpots[] = {{0.15, 0.12, 0.35, 0xFFFFFF}, {0.85, 0.30, 0.4, 0xFFE3F1},
+                                    {0.2, 0.62, 0.3, 0xE3F4FF},  {0.8, 0.85, 0.45, 0xFFFFFF},
+                                    {0.5, 0.45, 0.5, 0xFFF7D6}};
+  GlowingSky(cr, w, h, Hex(0xBDE6FF), Hex(0xF3E8FF), Hex(0xFFE2EE), kSpots, 0.6f);
+  // Little stars scattered about, as on a child's drawing pad.
+  const double kStars[][3] = {{0.1, 0.25, 0.03}, {0.9, 0.14, 0.025}, {0.12, 0.8, 0.03}, {0.88, 0.62, 0.028},
+                              {0.55, 0.08, 0.02}, {0.4, 0.93, 0.025}, {0.7, 0.95, 0.02}};
+  for (const auto& s : kStars) {
+    StarPath(cr, s[0] * w, s[1] * h, s[2] * w, s[2] * w * 0.5);
+    SetColor(cr, Color{1, 1, 1, 0.7f});
+    cairo_fill(cr);
+  }
+}
+
+void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
+  const Box bar{6, 4, w - 12.0, h - 14.0};
+  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
+  DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
+  path(cr);
+  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
+  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
+  Outline(cr, 4, Color{1, 1, 1, 0.6f});
+  cairo_new_path(cr);
+}
+
+}  // namespace
+
+void DrawUpperPanelBar(cairo_t* cr, int w, int h, Color light, Color deep) { DrawUpperPanel(cr, w, h, light, deep); }
+
+void RegisterDotPictures(content::bake::AssetRegistry& r) {
+  const content::bake::Labels sprites = {"Sprites"};
+  for (int n = 1; n <= static_cast<int>(DotPictures().size()); ++n) {
+    const PuzzlePicture picture = DotPictures()[n - 1];
+    r.RegisterPicture(DotPictureAddress(n), sprites, {kDotPicturePixels, kDotPicturePixels},
+                      [picture](cairo_t* c, int w, int h) {
+                        StickerEmoji(c, picture.codepoint, w / 2.0, h / 2.0, w * 0.86, w * 0.02);
+                      });
+  }
+  for (int label = 1; label <= kMaxDotNumber; ++label)
+    r.RegisterPicture(DotAddress(label), sprites, {kDotPixels, kDotPixels},
+                      [label](cairo_t* c, int w, int h) { DrawDot(c, w, h, label); });
+  r.RegisterPicture("JoinTheDots_Line.png", sprites, {96, 32}, DrawOutlinePiece,
+                    SpriteSettings{.border = SpriteBorder{16, 0, 16, 0}});
+  r.RegisterPicture("JoinTheDots_Arrow.png", sprites, {220, 220}, DrawArrow);
+  r.RegisterPicture("JoinTheDots_Wallpaper.png", sprites, {360, 640}, DrawWallpaper,
+                    SpriteSettings{.pixelsPerUnit = 640 / 15.36f});
+  const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
+  r.RegisterPicture(
+      "UpperPanel_JoinTheDots.png", sprites, {256, 160},
+      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0xFFF6B8), Hex(0xFFB347)); }, bar);
+}
+
+}  // namespace content::art
