@@ -37,6 +37,7 @@ const std::vector<PuzzlePicture>& PiecePuzzles() {
 int DotConnections(int number) { return 10 + (number % 5); }
 
 std::string DotPictureAddress(int number) { return "JoinTheDots_Picture_" + std::to_string(number) + ".png"; }
+std::string DotPlacesAddress(int number) { return "JoinTheDots_Dots_" + std::to_string(number) + ".json"; }
 std::string DotAddress(int label) { return "JoinTheDots_Dot_" + std::to_string(label) + ".png"; }
 
 std::string DotCheerAddress(int step) { return "DotsCheer_" + std::to_string(step) + ".wav"; }

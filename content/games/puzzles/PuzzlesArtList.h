@@ -27,6 +27,9 @@ inline constexpr int kMaxDotNumber = 16;
 // Connections around picture `number` (1..21): 10 to 14, so pictures differ in length.
 int DotConnections(int number);
 std::string DotPictureAddress(int number);  // "JoinTheDots_Picture_3.png"
+// "JoinTheDots_Dots_3.json": the dots round picture 3, traced from its outline by the
+// bake, as a flat list x0, y0, x1, y1, … in the picture's units (its centre at 0, 0).
+std::string DotPlacesAddress(int number);
 std::string DotAddress(int label);          // "JoinTheDots_Dot_7.png"
 inline constexpr int kDotCheers = 8;
 std::string DotCheerAddress(int step);      // "DotsCheer_3.wav"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "content/art/Blur.h"
@@ -89,6 +90,39 @@ void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
   cairo_new_path(cr);
 }
 
+// The finished picture as the bake draws it.
+void DrawFinished(cairo_t* cr, int w, int h, char32_t codepoint) {
+  StickerEmoji(cr, codepoint, w / 2.0, h / 2.0, w * 0.86, w * 0.02);
+}
+
+// The dots round a picture: `connections` points clockwise from the top, each where a ray
+// from the centre last leaves the shape, then the first again so the outline closes.
+std::string TraceDots(char32_t codepoint, int connections) {
+  const int side = kDotPicturePixels;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+  cairo_t* cr = cairo_create(surface);
+  DrawFinished(cr, side, side, codepoint);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  auto alpha = [&](int x, int y) { return data[y * stride + x * 4 + 3]; };  // premultiplied BGRA
+  const double pi = 3.14159265358979323846, half = side / 2.0, unit = content::bake::kGamePixelsPerUnit;
+  std::string out = "[";
+  for (int k = 0; k <= connections; ++k) {
+    double angle = pi / 2 - 2 * pi * (k % connections) / connections;
+    double reach = half - 2;
+    for (; reach > side * 0.05; reach -= 2) {
+      int x = static_cast<int>(half + std::cos(angle) * reach), y = static_cast<int>(half - std::sin(angle) * reach);
+      if (alpha(x, y) > 150) break;
+    }
+    if (k > 0) out += ", ";
+    out += std::to_string(std::cos(angle) * reach / unit) + ", " + std::to_string(std::sin(angle) * reach / unit);
+  }
+  cairo_surface_destroy(surface);
+  return out + "]";
+}
+
 }  // namespace
 
 void DrawUpperPanelBar(cairo_t* cr, int w, int h, Color light, Color deep) { DrawUpperPanel(cr, w, h, light, deep); }
@@ -98,9 +132,24 @@ void RegisterDotPictures(content::bake::AssetRegistry& r) {
   for (int n = 1; n <= static_cast<int>(DotPictures().size()); ++n) {
     const PuzzlePicture picture = DotPictures()[n - 1];
     r.RegisterPicture(DotPictureAddress(n), sprites, {kDotPicturePixels, kDotPicturePixels},
-                      [picture](cairo_t* c, int w, int h) {
-                        StickerEmoji(c, picture.codepoint, w / 2.0, h / 2.0, w * 0.86, w * 0.02);
-                      });
+                      [picture](cairo_t* c, int w, int h) { DrawFinished(c, w, h, picture.codepoint); });
+    content::bake::BakeEntry places;
+    places.address = DotPlacesAddress(n);
+    places.labels = {"Json"};
+    places.type = "TextAsset";
+    places.path = "Json/" + DotPlacesAddress(n);
+    places.cost = 2;
+    places.write = [picture, n](const std::string& file, std::string& error) {
+      FILE* f = std::fopen(file.c_str(), "w");
+      if (!f) {
+        error = "cannot write " + file;
+        return false;
+      }
+      std::string text = TraceDots(picture.codepoint, DotConnections(n));
+      std::fwrite(text.data(), 1, text.size(), f);
+      return std::fclose(f) == 0;
+    };
+    r.Add(std::move(places));
   }
   for (int label = 1; label <= kMaxDotNumber; ++label)
     r.RegisterPicture(DotAddress(label), sprites, {kDotPixels, kDotPixels},
@@ -108,12 +157,17 @@ void RegisterDotPictures(content::bake::AssetRegistry& r) {
   r.RegisterPicture("JoinTheDots_Line.png", sprites, {96, 32}, DrawOutlinePiece,
                     SpriteSettings{.border = SpriteBorder{16, 0, 16, 0}});
   r.RegisterPicture("JoinTheDots_Arrow.png", sprites, {220, 220}, DrawArrow);
+  r.RegisterPicture("JoinTheDots_ArrowBack.png", sprites, {220, 220}, [](cairo_t* c, int w, int h) {
+    cairo_translate(c, w, 0);
+    cairo_scale(c, -1, 1);
+    DrawArrow(c, w, h);
+  });
   r.RegisterPicture("JoinTheDots_Wallpaper.png", sprites, {360, 640}, DrawWallpaper,
                     SpriteSettings{.pixelsPerUnit = 640 / 15.36f});
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JoinTheDots.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0xFFF6B8), Hex(0xFFB347)); }, bar);
+      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0xFFFFFF), Hex(0xFFD6EC)); }, bar);
 }
 
 }  // namespace content::art

@@ -144,7 +144,7 @@ void RegisterPiecePuzzlePictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_Puzzle.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanelBar(c, w, h, Hex(0xC9FFE4), Hex(0x3DD6A0)); }, bar);
+      [](cairo_t* c, int w, int h) { DrawUpperPanelBar(c, w, h, Hex(0xFFFFFF), Hex(0xD2F5FF)); }, bar);
 }
 
 }  // namespace content::art

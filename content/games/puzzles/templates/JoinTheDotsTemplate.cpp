@@ -1,6 +1,7 @@
 #include "content/games/puzzles/templates/JoinTheDotsTemplate.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/games/puzzles/JoinTheDotsManagerNew.h"
@@ -8,7 +9,9 @@
 #include "content/games/puzzles/PuzzlesArtList.h"
 #include "content/games/puzzles/templates/PuzzlesTemplateKit.h"
 #include "content/ui/UiKit.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -93,19 +96,21 @@ void BuildOutline(Transform& outline, const std::vector<Vec2>& points, Color col
 
 }  // namespace
 
-std::vector<Vec2> DotsAround(const Sprite& picture, int connections) {
-  const Vec2 size = picture.WorldSize();
+std::vector<Vec2> ParseDotPlaces(const std::string& text) {
   std::vector<Vec2> points;
-  for (int k = 0; k < connections; ++k) {
-    float angle = kPi / 2 - 2 * kPi * k / connections;
-    Vec2 direction{std::cos(angle), std::sin(angle)};
-    // From the edge of the picture inwards to the first solid pixel: the outside of the shape.
-    float reach = 0.5f;
-    for (; reach > 0.05f; reach -= 0.004f)
-      if (picture.AlphaAt({0.5f + direction.x * reach, 0.5f + direction.y * reach}) > 0.6f) break;
-    points.push_back({direction.x * reach * size.x, direction.y * reach * size.y});
+  std::vector<float> numbers;
+  const char* p = text.c_str();
+  while (*p) {
+    char* end = nullptr;
+    float value = std::strtof(p, &end);
+    if (end == p) {
+      ++p;
+      continue;
+    }
+    numbers.push_back(value);
+    p = end;
   }
-  if (!points.empty()) points.push_back(points.front());
+  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
   return points;
 }
 
@@ -118,7 +123,9 @@ GameObject* BuildDotPicture(Transform* parent, int number) {
   GameObject* outline = GameObject::Create("Outline", &root->transform());
   GameObject* hint = GameObject::Create("Hint", &root->transform());
   SpriteOn(*hint, finished, kHintOrder)->SetColor({1, 1, 1, kHintAlpha});
-  std::vector<Vec2> points = finished ? DotsAround(*finished, art::DotConnections(number)) : std::vector<Vec2>{};
+  auto places = AssetCatalog::Current().LoadNow<TextAsset>(art::DotPlacesAddress(number));
+  if (!places) Log::Warning("Dot places " + art::DotPlacesAddress(number) + " are missing");
+  std::vector<Vec2> points = places ? ParseDotPlaces(places->text) : std::vector<Vec2>{};
   BuildDots(dots->transform(), points);
   BuildOutline(outline->transform(), points, FromRgb(info.deep));
   auto* object = root->AddComponent<JoinTheDotsObject>();
@@ -147,9 +154,9 @@ GameObject* BuildJoinTheDots(Transform* parent) {
   Ref<JoinTheDotsManagerNew> target = manager;
   for (int step : {-1, 1}) {
     Button* arrow = kit::Button(canvas->transform(), step < 0 ? "PreviousButton" : "NextButton",
-                                {step * 40.0f, 60}, {kArrowSize, kArrowSize}, "JoinTheDots_Arrow.png");
+                                {-step * 40.0f, 60}, {kArrowSize, kArrowSize},
+                                step < 0 ? "JoinTheDots_ArrowBack.png" : "JoinTheDots_Arrow.png");
     kit::PinTo(static_cast<RectTransform*>(&arrow->transform()), {step < 0 ? 0.0f : 1.0f, 0});
-    if (step < 0) arrow->transform().SetLocalScale({-1, 1, 1});
     Bouncy(*arrow);
     arrow->onClick.Add([target, step] {
       if (target) target->ChangeTheObject(step);

@@ -1,5 +1,6 @@
 #pragma once
 // The dot game's template and its 21 picture templates ("JoinTheDotsPrefabs/3.prefab").
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,9 +17,7 @@ engine::GameObject* BuildJoinTheDots(engine::Transform* parent);
 // Picture `number` (1..21).
 engine::GameObject* BuildDotPicture(engine::Transform* parent, int number);
 
-// The dots round a finished picture, in the picture's own units (its centre at 0, 0):
-// `connections` + 1 points clockwise from the top along the outside of its shape, the
-// last on the first so the outline closes.
-std::vector<engine::Vec2> DotsAround(const engine::Sprite& picture, int connections);
+// The dots' places as the bake writes them: "[x0, y0, x1, y1, …]".
+std::vector<engine::Vec2> ParseDotPlaces(const std::string& text);
 
 }  // namespace content::templates::puzzles
