@@ -59,7 +59,11 @@ void JoinTheDotsManagerNew::Start() {
 
 void JoinTheDotsManagerNew::ShowUpperPanel() { GameFrame::ChangeUpperPanelImage(_notificationPanelImage); }
 
-void JoinTheDotsManagerNew::OnDestroy() { ReleasePicture(); }
+void JoinTheDotsManagerNew::OnDestroy() {
+  StopPulse();
+  if (_flyIn) _flyIn->Kill();
+  ReleasePicture();
+}
 
 engine::AssetHandle JoinTheDotsManagerNew::LoadTemplate(const std::string& key) {
   auto* facade = VedeZerEdodoz::PluginManager::Instance();

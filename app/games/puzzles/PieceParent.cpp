@@ -15,6 +15,10 @@ void PieceParent::Awake() {
   if (floatingParent) _floatingScale = floatingParent->localScale();
 }
 
+void PieceParent::OnDestroy() {
+  if (_pop) _pop->Kill();
+}
+
 void PieceParent::ShufflePieces() {
   std::vector<Vec3> free;
   for (auto& piece : floatingImagesGO)

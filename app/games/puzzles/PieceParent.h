@@ -34,6 +34,7 @@ class PieceParent : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void ShufflePieces();

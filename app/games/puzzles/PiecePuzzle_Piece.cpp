@@ -57,6 +57,11 @@ void PiecePuzzle_Piece::Start() {
   _manager = engine::World::Current().FindObjectOfType<PiecePuzzle_Manager>();
 }
 
+void PiecePuzzle_Piece::OnDestroy() {
+  if (_scaleTween) _scaleTween->Kill();
+  if (_moveTween) _moveTween->Kill();
+}
+
 // ---- slots ------------------------------------------------------------------------------
 
 bool PiecePuzzle_Piece::IsMySlot(const engine::Collider2D& other) const {

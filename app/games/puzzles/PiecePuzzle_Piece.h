@@ -56,6 +56,8 @@ class PiecePuzzle_Piece : public engine::Component {
 
  protected:
   void Start() override;
+  // Sequences hold the piece's transform: they must not outlive it.
+  void OnDestroy() override;
 
  private:
   engine::SpriteRenderer* Picture() const;

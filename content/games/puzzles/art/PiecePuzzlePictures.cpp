@@ -104,18 +104,14 @@ void DrawGridButton(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0 - 4, r = h * 0.42;
   ToyCircle(cr, cx, cy, r, Hex(0x21A77A));
   const double cell = r * 0.42, gap = r * 0.1;
-  auto cells = [&](cairo_t* c) {
-    cairo_new_path(c);
-    for (int i = 0; i < 4; ++i) {
-      double x = cx + (i % 2 == 0 ? -cell - gap / 2 : gap / 2), y = cy + (i < 2 ? -cell - gap / 2 : gap / 2);
-      cairo_new_sub_path(c);
-      RoundedRectPath(c, Box{x, y, cell, cell}, cell * 0.25);
-    }
-  };
-  DropShadow(cr, cells, 0, 4, 4, Hex(0x0B5A3F, 0.5f));
-  cells(cr);
-  SetColor(cr, Color::White());
-  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {
+    double x = cx + (i % 2 == 0 ? -cell - gap / 2 : gap / 2), y = cy + (i < 2 ? -cell - gap / 2 : gap / 2);
+    auto square = [&](cairo_t* c) { RoundedRectPath(c, Box{x, y, cell, cell}, cell * 0.25); };
+    DropShadow(cr, square, 0, 4, 4, Hex(0x0B5A3F, 0.5f));
+    square(cr);
+    SetColor(cr, Color::White());
+    cairo_fill(cr);
+  }
 }
 
 }  // namespace
