@@ -37,7 +37,8 @@ std::string DotCheerAddress(int step);      // "DotsCheer_3.wav"
 // --- piece puzzle
 inline constexpr int kCardPixels = 750;   // the finished card, 125 pixels a unit: 6 units
 inline constexpr int kPieceMargin = 112;  // room round a quarter for its knobs
-inline constexpr float kPiecePixelsPerUnit = 250;  // pieces are drawn at their placed size
+// Pieces are drawn at their placed size and shown at half that size on a scale of 1.
+inline constexpr float kPiecePictureScale = 0.5f;
 inline constexpr int kThumbPixels = 280;
 std::string PuzzleCardAddress(int index);            // "PiecePuzzle_Card_4.png"
 std::string PuzzleOutlineAddress(int index);         // "PiecePuzzle_Outline_4.png"

@@ -162,8 +162,7 @@ void RegisterDotPictures(content::bake::AssetRegistry& r) {
     cairo_scale(c, -1, 1);
     DrawArrow(c, w, h);
   });
-  r.RegisterPicture("JoinTheDots_Wallpaper.png", sprites, {360, 640}, DrawWallpaper,
-                    SpriteSettings{.pixelsPerUnit = 640 / 15.36f});
+  r.RegisterPicture("JoinTheDots_Wallpaper.png", sprites, {360, 640}, DrawWallpaper);
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JoinTheDots.png", sprites, {256, 160},

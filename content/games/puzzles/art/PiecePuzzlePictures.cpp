@@ -129,11 +129,9 @@ void RegisterPiecePuzzlePictures(content::bake::AssetRegistry& r) {
                       [i](cairo_t* c, int w, int) { DrawThumb(c, w, i); });
     for (int piece = 0; piece < 4; ++piece)
       r.RegisterPicture(PuzzlePieceAddress(i, piece), sprites, {pieceSide, pieceSide},
-                        [i, piece](cairo_t* c, int, int) { DrawPiece(c, i, piece); },
-                        SpriteSettings{.pixelsPerUnit = kPiecePixelsPerUnit});
+                        [i, piece](cairo_t* c, int, int) { DrawPiece(c, i, piece); });
   }
-  r.RegisterPicture("PiecePuzzle_Wallpaper.png", sprites, {360, 640}, DrawWallpaper,
-                    SpriteSettings{.pixelsPerUnit = 640 / 15.36f});
+  r.RegisterPicture("PiecePuzzle_Wallpaper.png", sprites, {360, 640}, DrawWallpaper);
   r.RegisterPicture("PiecePuzzle_Tray.png", sprites, {256, 256}, DrawTray,
                     SpriteSettings{.border = SpriteBorder{72, 72, 72, 72}});
   r.RegisterPicture("PiecePuzzle_GridButton.png", sprites, {220, 220}, DrawGridButton);

@@ -75,6 +75,7 @@ GameObject* BuildPiece(Transform& floating, int index, int piece) {
   go->AddComponent<DragDropHandler>();
   go->AddComponent<PiecePuzzle_Piece>();
   GameObject* picture = GameObject::Create("Picture", &go->transform());
+  picture->transform().SetLocalScale({art::kPiecePictureScale, art::kPiecePictureScale, 1});
   SpriteOn(*picture, art::PuzzlePieceAddress(index, piece), PiecePuzzle_Piece::InActiveSortingOrder);
   return go;
 }

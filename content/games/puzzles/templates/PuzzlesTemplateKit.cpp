@@ -27,9 +27,12 @@ std::shared_ptr<Sprite> Picture(const std::string& address) { return content::ui
 GameObject* Wallpaper(GameObject& root, const std::string& picture, int sortingOrder) {
   GameObject* go = GameObject::Create("Wallpaper", &root.transform());
   go->transform().SetLocalPosition({0, 0, 5});
-  go->transform().SetLocalScale({kWallpaperCover, kWallpaperCover, 1});
+  auto sprite = Picture(picture);
+  // As tall as the screen (15.36 units), and a little more.
+  float scale = sprite ? kWallpaperCover * 15.36f / sprite->WorldSize().y : 1;
+  go->transform().SetLocalScale({scale, scale, 1});
   auto* renderer = go->AddComponent<SpriteRenderer>();
-  renderer->SetSprite(Picture(picture));
+  renderer->SetSprite(sprite);
   renderer->SetSortingOrder(sortingOrder);
   return go;
 }
