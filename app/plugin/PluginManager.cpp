@@ -136,8 +136,8 @@ bool PluginManager::IsTouchBlockEnabled() const {
 
 // --- outside pages ----------------------------------------------------------------------
 
-void PluginManager::OpenRateUsInStore() {
-  engine::platform::Services::Opener().Open("market://details?id=" + AppSettings::Current().packageName);
+bool PluginManager::OpenRateUsInStore() {
+  return engine::platform::Services::Opener().Open("market://details?id=" + AppSettings::Current().packageName);
 }
 
 void PluginManager::OpenPage(const std::string& address, bool showParentalGate, bool playButtonClickSound) {

@@ -75,7 +75,8 @@ class PluginManager : public engine::Component {
   bool IsTouchBlockEnabled() const;
 
   // Rating and outside pages.
-  void OpenRateUsInStore();
+  // False when nothing could open the store (logged by the opener).
+  bool OpenRateUsInStore();
   void OpenNativeRateUs();
   void OpenRateUsDialog();
   void CloseRateUsDialog();

@@ -104,6 +104,10 @@ engine::Routine SelectionScreenHandler::LoadButtons() {
 }
 
 void SelectionScreenHandler::OnGameButton(const CategoryButtons::ButtonData& d) {
+  if (d.categoryName.empty()) {
+    engine::Log::Warning("Selection: this button's entry names no game; nothing opens");
+    return;
+  }
   auto* facade = PluginManager::Instance();
   if (facade) facade->PlaySound(CommonSound::ButtonClick);
   if (d.categoryName.find("CrossPromotion_") != std::string::npos) {
@@ -115,6 +119,10 @@ void SelectionScreenHandler::OnGameButton(const CategoryButtons::ButtonData& d) 
 }
 
 void SelectionScreenHandler::OnBottomButton(const CategoryButtons::ButtonData& d) {
+  if (d.categoryName.empty()) {
+    engine::Log::Warning("Selection: this button's entry names no game; nothing opens");
+    return;
+  }
   CategoryManager::SelectedCategory = d.categoryName;
   if (auto* facade = PluginManager::Instance()) {
     facade->PlaySound(CommonSound::ButtonClick);

@@ -23,6 +23,7 @@
 #include "app/plugin/settings/SavedPrefsHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"

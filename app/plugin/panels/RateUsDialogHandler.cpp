@@ -23,9 +23,11 @@ void RateUsDialogHandler::CloseRateUsDialog() {
 }
 
 void RateUsDialogHandler::OnClick_RateUs() {
-  engine::PlayerPrefs::SetInt("Rated", 1);  // saved with the store's own saving
   CloseRateUsDialog();
-  if (auto* f = PluginManager::Instance()) f->OpenRateUsInStore();
+  // Only a store page that really opened counts as rated; otherwise the dialog may ask
+  // again another time.
+  auto* f = PluginManager::Instance();
+  if (f && f->OpenRateUsInStore()) engine::PlayerPrefs::SetInt("Rated", 1);  // saved with the store's own saving
 }
 
 void RateUsDialogHandler::OnClick_GiveFeedback() {

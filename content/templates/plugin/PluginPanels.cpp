@@ -99,8 +99,12 @@ GameObject* BuildRateUsDialog(Transform& canvas, VedeZerEdodoz::RateUsDialogHand
   GameObject* panel = PanelRoot(canvas, "RateUsDialog", card);
   Transform& t = panel->transform();
   Image(t, "Stars", {0, 250}, {200, 200}, "Star.png");
-  Label(t, "Title", "Enjoying Bramlet Wendrix?", 62, {0, 90}, {820, 110});
-  Label(t, "Message", "A kind rating helps a small studio a lot.", 46, {0, -20}, {800, 110}, palette::Ink,
+  // One line of title (as large as fits), then the message on up to two lines of its own.
+  engine::Text* title = Label(t, "Title", "Enjoying Bramlet Wendrix?", 62, {0, 95}, {820, 100});
+  title->SetResizeTextForBestFit(true);
+  title->SetResizeTextMinSize(34);
+  title->SetResizeTextMaxSize(62);
+  Label(t, "Message", "A kind rating helps a small studio a lot.", 46, {0, -40}, {780, 130}, palette::Ink,
         TextAnchor::MiddleCenter, false);
   auto* rate = Button(t, "RateButton", {-200, -230}, {340, 140}, "Panel.png", "Rate", palette::Accent, 54);
   auto* feedback = Button(t, "FeedbackButton", {200, -230}, {340, 140}, "Panel.png", "Feedback", palette::Calm, 54);

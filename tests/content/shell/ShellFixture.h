@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/AppRunState.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/AudioHandler.h"
 #include "app/plugin/audio/SoundManager.h"
@@ -47,13 +48,7 @@ struct ShellFixture : ::testing::Test {
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
     stats = &platform::Services::Install(std::make_unique<platform::FakeAnalytics>());
     PlayerPrefs::Reopen();
-    VedeZerEdodoz::GameConstants::ResetRunFlags();
-    VedeZerEdodoz::SceneTransitionEventHandler::isHalfTransitionDone = false;
-    VedeZerEdodoz::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-    CategoryManager::SelectedCategory.clear();
-    SelectionScreenHandler::LoadingFromGameScreen = false;
-    SelectionScreenHandler::_rateUsCounter = 0;
-    GameFrame::ResetRunState();
+    AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(content::scenes::kStartupSceneIndex, "StartUp",
                            content::scenes::BuildStartupScene);
