@@ -77,8 +77,10 @@ void JoinTheDotsManagerNew::SetUpPicture() {
   StartRoutine(LoadPicture());
 }
 
+void JoinTheDotsManagerNew::LogReleaseMemory() { Log::Info("Release the memory "); }
+
 void JoinTheDotsManagerNew::ReleasePicture() {
-  Log::Info("Release the memory ");
+  LogReleaseMemory();
   if (_operationHandle.IsValid()) _operationHandle.Release();
   if (auto* world = engine::World::CurrentOrNull())
     if (auto* catalog = world->FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();

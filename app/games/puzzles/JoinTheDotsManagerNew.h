@@ -94,6 +94,7 @@ class JoinTheDotsManagerNew : public engine::Component {
   virtual void PlayVictory();
   virtual void PlayConnectionSound();
   virtual void LogFit(float xmax, float halfWidth, float scale) {}
+  virtual void LogReleaseMemory();
   virtual void LogRelease();
   virtual void LogConnection();
   virtual bool ReleaseMayConnect() const;

@@ -25,11 +25,11 @@ void KnobEdge(cairo_t* cr, P a, P b, P bulge) {
   double length = std::hypot(along.x, along.y);
   P u = along * (1 / length), n = bulge;
   auto at = [&](double t, double out) { return a + u * (t * length) + n * (out * length); };
-  P neckIn = at(0.38, 0), neckOut = at(0.62, 0);
+  P neckIn = at(0.4, 0), neckOut = at(0.6, 0);
   cairo_line_to(cr, neckIn.x, neckIn.y);
-  P c1 = at(0.44, 0.1), c2 = at(0.22, 0.3), top = at(0.5, 0.3);
+  P c1 = at(0.44, 0.08), c2 = at(0.3, 0.24), top = at(0.5, 0.24);
   cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, top.x, top.y);
-  P c3 = at(0.78, 0.3), c4 = at(0.56, 0.1);
+  P c3 = at(0.7, 0.24), c4 = at(0.56, 0.08);
   cairo_curve_to(cr, c3.x, c3.y, c4.x, c4.y, neckOut.x, neckOut.y);
   cairo_line_to(cr, b.x, b.y);
 }

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "app/games/common/ScreenBoundsManager.h"
+#include "app/games/puzzles/JoinTheDotsManager.h"
 #include "app/games/puzzles/JoinTheDotsManagerNew.h"
 #include "app/games/puzzles/JoinTheDotsObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -16,7 +18,7 @@ namespace {
 using Dots = puzzlestest::FromCatalog<JoinTheDotsManagerNew>;
 
 // Four dots in a row, three outline pieces and a hint: picture `n` of the cycle.
-GameObject* BuildRow(Transform* parent, int n) {
+GameObject* BuildRow(Transform* parent, int n, float spacing) {
   GameObject* root = GameObject::Create("Picture_" + std::to_string(n), parent);
   root->AddComponent<SpriteRenderer>();
   GameObject* dots = GameObject::Create("Dots", &root->transform());
@@ -24,7 +26,7 @@ GameObject* BuildRow(Transform* parent, int n) {
   GameObject::Create("Hint", &root->transform());
   for (int i = 0; i < 4; ++i) {
     GameObject* dot = GameObject::Create("Dot_" + std::to_string(i + 1), &dots->transform());
-    dot->transform().SetLocalPosition({-3.0f + 2.0f * i, 0, 0});
+    dot->transform().SetLocalPosition({(i - 1.5f) * spacing, 0, 0});
     dot->AddComponent<SpriteRenderer>()->SetSprite(gametest::Picture("dot"));
     dot->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     if (i < 3) GameObject::Create("Piece", &outline->transform())->AddComponent<SpriteRenderer>();
@@ -35,18 +37,21 @@ GameObject* BuildRow(Transform* parent, int n) {
   return root;
 }
 
-class JoinTheDots : public puzzlestest::PuzzlesGameTest {
+template <typename Game>
+class DotsGameTest : public puzzlestest::PuzzlesGameTest {
  protected:
-  Dots* game = nullptr;
+  Game* game = nullptr;
+  float spacing = 2;
   std::vector<gametest::Clip> cheers = {gametest::Tone("cheer0", 0.2), gametest::Tone("cheer1", 0.2)};
 
   void Open(int firstPicture = 1) {
     for (int n = 1; n <= JoinTheDotsManagerNew::TOTAL; ++n)
       AssetCatalog::Current().RegisterTemplate(JoinTheDotsManagerNew::Path + std::to_string(n) + ".prefab",
-                                               {"GamePrefabs"}, [n](Transform* p) { return BuildRow(p, n); });
+                                               {"GamePrefabs"},
+                                               [n, s = spacing](Transform* p) { return BuildRow(p, n, s); });
     Build([&](Transform* parent) {
       GameObject* root = GameObject::Create("JoinTheDots", parent);
-      game = root->AddComponent<Dots>();
+      game = root->AddComponent<Game>();
       game->gameCounter = firstPicture;
       game->_correctAnsSounds = cheers;
       game->victorySounds = {gametest::Tone("victory", 0.5)};
@@ -80,6 +85,9 @@ class JoinTheDots : public puzzlestest::PuzzlesGameTest {
   static float Alpha(GameObject* go) { return go->GetComponent<SpriteRenderer>()->color().a; }
   static bool ColliderOn(GameObject* go) { return go->GetComponent<Collider2D>()->enabled(); }
 };
+
+using JoinTheDots = DotsGameTest<Dots>;
+using FirstJoinTheDots = DotsGameTest<puzzlestest::FromCatalog<JoinTheDotsManager>>;
 
 TEST(JoinTheDotsRules, PictureNumbersWrapAndWidePicturesShrink) {
   struct Step {
@@ -160,6 +168,52 @@ TEST_F(JoinTheDots, AFingerDownDuringTheFlyInIsLiftedSafely) {
   Input::InjectUp(0);
   tw.Step(2);
   EXPECT_EQ(game->counter, 0);
+  EXPECT_FALSE(tw.log().Contains("Show line is getting called "));
+}
+
+TEST_F(JoinTheDots, ReleasingOnTheNextDotConnectsBeforeAnyPhysicsStepCould) {
+  Open();
+  ASSERT_TRUE(FlownIn());
+  Input::InjectDown(0, DotOnScreen(0));
+  ASSERT_TRUE(StepUntil([&] { return game->currentLineRenderer() != nullptr; }, 1));
+  Input::InjectMove(0, DotOnScreen(1));
+  auto* next = game->dots()[1]->template GetComponent<Collider2D>();
+  // Frames until the physics has seen the finger on the next dot (the step that saw it
+  // came after that frame's own check), then a frame too short for another physics step:
+  // only the release can make the connection.
+  ASSERT_TRUE(StepUntil(
+      [&] { return game->currentTouchObj()->template GetComponent<Collider2D>()->IsTouching(*next); }, 1));
+  EXPECT_EQ(game->counter, 0);
+  Input::InjectUp(0);
+  tw.Step(1, 0.001f);
+  EXPECT_EQ(game->counter, 1);
+  EXPECT_TRUE(tw.log().Contains("Show line method is getting called "));
+  EXPECT_EQ(game->currentLineRenderer(), nullptr);
+}
+
+TEST_F(JoinTheDots, APictureReachingPastTheRightEdgeIsShrunkInProportion) {
+  spacing = 4;  // the rightmost dot at x = 6, beyond the half width of a 9:16 screen
+  Open();
+  tw.Step(3);
+  float halfWidth = ScreenBoundsManager::GetScreenHalfWidth();
+  ASSERT_LT(halfWidth, 6);
+  float scale = game->patternObj()->transform().localScale().x;
+  EXPECT_FLOAT_EQ(scale, 0.8f * (1 - (6 - halfWidth) / (2 * halfWidth)));
+}
+
+TEST_F(FirstJoinTheDots, CyclesFivePicturesMovingOnAsEachIsPlaced) {
+  game = nullptr;
+  Open(5);
+  game->_upperPanelColor = Color{0.2f, 0.6f, 1, 1};
+  tw.Step(3);
+  EXPECT_EQ(game->gameCounter, 1) << "picture 5 placed: picture 1 is next";
+  EXPECT_EQ(frame.upperPanelColour, (Color{0.2f, 0.6f, 1, 1}));
+  EXPECT_TRUE(tw.log().Contains("New Full Scale == Desired Scale : 0.8"));
+  EXPECT_FALSE(tw.log().Contains("Release the memory "));
+  ASSERT_TRUE(FlownIn());
+  StrokeThrough(0, 3);
+  EXPECT_EQ(game->counter, 3);
+  EXPECT_EQ(game->gameCounter, 1) << "finishing does not move on a second time";
   EXPECT_FALSE(tw.log().Contains("Show line is getting called "));
 }
 
