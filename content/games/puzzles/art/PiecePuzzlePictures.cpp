@@ -30,7 +30,15 @@ void DrawPiece(cairo_t* cr, int index, int piece) {
   double x, y;
   CardOriginForPiece(piece, x, y);
   auto shape = [&](cairo_t* c) { PiecePath(c, x, y, kCardPixels, index, piece); };
+  cairo_save(cr);
+  cairo_push_group(cr);
   DropShadow(cr, shape, 0, 6, 8, Color{0.15f, 0.1f, 0.3f, 0.4f});
+  cairo_pop_group_to_source(cr);
+  // Only the corner the card rounds off is cut from the shadow; below the piece it shows.
+  CardPath(cr, x - 20, y - 20, kCardPixels + 40);
+  cairo_clip(cr);
+  cairo_paint(cr);
+  cairo_restore(cr);
   cairo_save(cr);
   shape(cr);
   cairo_clip(cr);

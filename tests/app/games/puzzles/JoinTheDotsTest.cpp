@@ -156,6 +156,9 @@ TEST_F(JoinTheDots, OneStrokeJoinsThePictureAndTheNextOneFollowsAfterTheCelebrat
   ASSERT_TRUE(StepUntil([&] { return game->patternObj() && game->patternObj() != finished; }, 1));
   EXPECT_EQ(game->patternObj()->name(), "Picture_1");
   EXPECT_EQ(game->counterForSound, 0) << "the cheers start again with each picture";
+  EXPECT_FALSE(game->dots().empty());
+  game->ChangeTheObject(1);
+  EXPECT_EQ(game->gameCounter, 2) << "during the fly-in after a finished picture the arrows answer";
 }
 
 TEST_F(JoinTheDots, AFingerDownDuringTheFlyInIsLiftedSafely) {
