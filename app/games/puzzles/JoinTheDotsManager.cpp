@@ -1,10 +1,10 @@
 #include "app/games/puzzles/JoinTheDotsManager.h"
 
+#include <sstream>
+
 #include "app/games/common/GameFrame.h"
 #include "app/games/puzzles/PuzzleHelpers.h"
 #include "engine/core/Log.h"
-
-#include <sstream>
 
 using engine::Log;
 

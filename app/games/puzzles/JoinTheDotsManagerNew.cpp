@@ -235,7 +235,7 @@ void JoinTheDotsManagerNew::Update() {
 void JoinTheDotsManagerNew::FingerDown(Vec3 screen) {
   if (_currentTouchObj) engine::DestroyImmediate(_currentTouchObj.Get());
   Vec3 world = ScreenToWorld({screen.x, screen.y, 0});
-  _currentTouchObj = touchPrefab.Instantiate(nullptr);
+  _currentTouchObj = touchPrefab.Instantiate(&transform());
   if (_currentTouchObj) _currentTouchObj->transform().SetPosition(world);
 }
 
@@ -285,9 +285,7 @@ void JoinTheDotsManagerNew::MakeBand(GameObject& dot) {
   _currentLineRenderer = band;
 }
 
-bool JoinTheDotsManagerNew::ReleaseMayConnect() const {
-  return counter < static_cast<int>(_dots.size()) - 1;
-}
+bool JoinTheDotsManagerNew::ReleaseMayConnect() const { return counter < static_cast<int>(_dots.size()) - 1; }
 
 void JoinTheDotsManagerNew::LogRelease() {
   Log::Info("the coutner is not equal to count and current touch object and dots get component is not null ");
@@ -328,8 +326,9 @@ void JoinTheDotsManagerNew::MakeConnection() {
   _currentSourcePoint.Reset();
   if (counter < static_cast<int>(_ansLineRenderers.size()))
     if (GameObject* piece = _ansLineRenderers[counter].Get())
-      engine::tween::Float(SpriteAlpha(piece), 1, kPieceFadeSeconds,
-                           [ref = engine::Ref<GameObject>(piece)](float a) { SetSpriteAlpha(ref.Get(), a); }, piece);
+      engine::tween::Float(
+          SpriteAlpha(piece), 1, kPieceFadeSeconds,
+          [ref = engine::Ref<GameObject>(piece)](float a) { SetSpriteAlpha(ref.Get(), a); }, piece);
   ++counter;
   StopPulse();
   if (GameObject* dot = Dot(counter)) dot->transform().SetLocalScale({dotScale, dotScale, dotScale});

@@ -19,8 +19,8 @@ class PieceParent : public engine::Component {
  public:
   static constexpr float lowMultiplier = 0.5f;
 
-  engine::Ref<engine::Transform> correctParent;  // the finished picture; its renderer off until the end
-  engine::Ref<engine::Transform> dottedParent;   // the outline: its children are the slots
+  engine::Ref<engine::Transform> correctParent;   // the finished picture; its renderer off until the end
+  engine::Ref<engine::Transform> dottedParent;    // the outline: its children are the slots
   engine::Ref<engine::Transform> floatingParent;  // holds the pieces
   std::vector<engine::Ref<engine::GameObject>> floatingImagesGO;
 

@@ -121,7 +121,8 @@ void PiecePuzzle_Piece::OnDragEnd(Vec3) {
 void PiecePuzzle_Piece::DropWrong() {
   if (_manager) puzzles::PlayAny(_manager->wrongSounds);
   auto sequence = engine::tween::Sequence();
-  sequence->Append(engine::tween::PunchPosition(transform(), _punchPosition, kShakeSeconds, kShakeVibrato, 1));
+  sequence->Append(
+      engine::tween::PunchPosition(transform(), _punchPosition, kShakeSeconds, kShakeVibrato, 1));
   sequence->Append(engine::tween::Move(transform(), _startPos, kReturnSeconds));
   sequence->Append(engine::tween::Scale(transform(), _inactiveScale, kGrowSeconds));
   engine::Ref<PiecePuzzle_Piece> self = this;

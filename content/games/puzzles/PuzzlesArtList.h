@@ -30,9 +30,9 @@ std::string DotPictureAddress(int number);  // "JoinTheDots_Picture_3.png"
 // "JoinTheDots_Dots_3.json": the dots round picture 3, traced from its outline by the
 // bake, as a flat list x0, y0, x1, y1, … in the picture's units (its centre at 0, 0).
 std::string DotPlacesAddress(int number);
-std::string DotAddress(int label);          // "JoinTheDots_Dot_7.png"
+std::string DotAddress(int label);  // "JoinTheDots_Dot_7.png"
 inline constexpr int kDotCheers = 8;
-std::string DotCheerAddress(int step);      // "DotsCheer_3.wav"
+std::string DotCheerAddress(int step);  // "DotsCheer_3.wav"
 
 // --- piece puzzle
 inline constexpr int kCardPixels = 750;   // the finished card, 125 pixels a unit: 6 units
@@ -40,9 +40,9 @@ inline constexpr int kPieceMargin = 112;  // room round a quarter for its knobs
 // Pieces are drawn at their placed size and shown at half that size on a scale of 1.
 inline constexpr float kPiecePictureScale = 0.5f;
 inline constexpr int kThumbPixels = 280;
-std::string PuzzleCardAddress(int index);            // "PiecePuzzle_Card_4.png"
-std::string PuzzleOutlineAddress(int index);         // "PiecePuzzle_Outline_4.png"
+std::string PuzzleCardAddress(int index);              // "PiecePuzzle_Card_4.png"
+std::string PuzzleOutlineAddress(int index);           // "PiecePuzzle_Outline_4.png"
 std::string PuzzlePieceAddress(int index, int piece);  // "PiecePuzzle_Piece_4_2.png"
-std::string PuzzleThumbAddress(int index);           // "PiecePuzzle_Thumb_4.png"
+std::string PuzzleThumbAddress(int index);             // "PiecePuzzle_Thumb_4.png"
 
 }  // namespace content::games::puzzles

@@ -74,7 +74,8 @@ TEST_F(PuzzleTemplates, EveryDotPictureClosesItsOutlineInsideThePicture) {
       EXPECT_TRUE(dot->gameObject().GetComponent<SpriteRenderer>()->sprite());
       places.insert({static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.y * 10))});
     }
-    EXPECT_EQ(places.size(), dots.size() - 1) << "dots on top of each other (only the last closes on the first)";
+    EXPECT_EQ(places.size(), dots.size() - 1)
+        << "dots on top of each other (only the last closes on the first)";
     DestroyImmediate(picture);
   }
 }
@@ -88,7 +89,8 @@ TEST_F(PuzzleTemplates, EveryPuzzleHasFourPiecesMatchingFourSlots) {
     ASSERT_TRUE(parent && parent->correctParent && parent->dottedParent && parent->floatingParent);
     ASSERT_EQ(parent->floatingImagesGO.size(), 4u);
     std::set<std::string> slots, pieces;
-    for (Transform* slot : parent->dottedParent->children()) slots.insert(PiecePuzzle_Piece::NumberOf(slot->gameObject().name()));
+    for (Transform* slot : parent->dottedParent->children())
+      slots.insert(PiecePuzzle_Piece::NumberOf(slot->gameObject().name()));
     for (auto& piece : parent->floatingImagesGO) {
       pieces.insert(PiecePuzzle_Piece::NumberOf(piece->name()));
       ASSERT_GT(piece->transform().childCount(), 0);

@@ -23,7 +23,8 @@ using namespace content::games::puzzles;
 // and dims the ones not yet due, so it is drawn white to take any tint.
 void DrawDot(cairo_t* cr, int w, int h, int label) {
   const double cx = w / 2.0, cy = h / 2.0, r = w * 0.4;
-  DropShadow(cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 3, 4, Color{0.2f, 0.1f, 0.35f, 0.35f});
+  DropShadow(
+      cr, [&](cairo_t* c) { CirclePath(c, cx, cy, r); }, 0, 3, 4, Color{0.2f, 0.1f, 0.35f, 0.35f});
   CirclePath(cr, cx, cy, r);
   FillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 1.5, Color::White(), Hex(0xE9E4FF));
   Outline(cr, w * 0.07, Hex(0x6A4CDB));
@@ -65,12 +66,14 @@ void DrawArrow(cairo_t* cr, int w, int h) {
 }
 
 void DrawWallpaper(cairo_t* cr, int w, int h) {
-  static const GlowSpot kSpots[] = {{0.15, 0.12, 0.35, 0xFFFFFF}, {0.85, 0.30, 0.4, 0xFFE3F1},
-                                    {0.2, 0.62, 0.3, 0xE3F4FF},  {0.8, 0.85, 0.45, 0xFFFFFF},
+  static const GlowSpot kSpots[] = {{0.15, 0.12, 0.35, 0xFFFFFF},
+                                    {0.85, 0.30, 0.4, 0xFFE3F1},
+                                    {0.2, 0.62, 0.3, 0xE3F4FF},
+                                    {0.8, 0.85, 0.45, 0xFFFFFF},
                                     {0.5, 0.45, 0.5, 0xFFF7D6}};
   GlowingSky(cr, w, h, Hex(0xBDE6FF), Hex(0xF3E8FF), Hex(0xFFE2EE), kSpots, 0.6f);
   // Little stars scattered about, as on a child's drawing pad.
-  const double kStars[][3] = {{0.1, 0.25, 0.03}, {0.9, 0.14, 0.025}, {0.12, 0.8, 0.03}, {0.88, 0.62, 0.028},
+  const double kStars[][3] = {{0.1, 0.25, 0.03},  {0.9, 0.14, 0.025}, {0.12, 0.8, 0.03}, {0.88, 0.62, 0.028},
                               {0.55, 0.08, 0.02}, {0.4, 0.93, 0.025}, {0.7, 0.95, 0.02}};
   for (const auto& s : kStars) {
     StarPath(cr, s[0] * w, s[1] * h, s[2] * w, s[2] * w * 0.5);
@@ -113,11 +116,13 @@ std::string TraceDots(char32_t codepoint, int connections) {
     double angle = pi / 2 - 2 * pi * (k % connections) / connections;
     double reach = half - 2;
     for (; reach > side * 0.05; reach -= 2) {
-      int x = static_cast<int>(half + std::cos(angle) * reach), y = static_cast<int>(half - std::sin(angle) * reach);
+      int x = static_cast<int>(half + std::cos(angle) * reach),
+          y = static_cast<int>(half - std::sin(angle) * reach);
       if (alpha(x, y) > 150) break;
     }
     if (k > 0) out += ", ";
-    out += std::to_string(std::cos(angle) * reach / unit) + ", " + std::to_string(std::sin(angle) * reach / unit);
+    out += std::to_string(std::cos(angle) * reach / unit) + ", " +
+           std::to_string(std::sin(angle) * reach / unit);
   }
   cairo_surface_destroy(surface);
   return out + "]";
@@ -125,7 +130,9 @@ std::string TraceDots(char32_t codepoint, int connections) {
 
 }  // namespace
 
-void DrawUpperPanelBar(cairo_t* cr, int w, int h, Color light, Color deep) { DrawUpperPanel(cr, w, h, light, deep); }
+void DrawUpperPanelBar(cairo_t* cr, int w, int h, Color light, Color deep) {
+  DrawUpperPanel(cr, w, h, light, deep);
+}
 
 void RegisterDotPictures(content::bake::AssetRegistry& r) {
   const content::bake::Labels sprites = {"Sprites"};

@@ -83,7 +83,8 @@ void DrawOutline(cairo_t* cr, int w, int index) {
 
 void DrawThumb(cairo_t* cr, int w, int index) {
   const double side = w * 0.9, x = (w - side) / 2, y = (w - side) / 2 - w * 0.02;
-  DropShadow(cr, [&](cairo_t* c) { CardPath(c, x, y, side); }, 0, 5, 6, Color{0.15f, 0.1f, 0.3f, 0.4f});
+  DropShadow(
+      cr, [&](cairo_t* c) { CardPath(c, x, y, side); }, 0, 5, 6, Color{0.15f, 0.1f, 0.3f, 0.4f});
   DrawPuzzleCard(cr, x, y, side, PiecePuzzles()[index]);
   CardPath(cr, x + 3, y + 3, side - 6);
   Outline(cr, 6, Color::White());
@@ -91,15 +92,18 @@ void DrawThumb(cairo_t* cr, int w, int index) {
 }
 
 void DrawWallpaper(cairo_t* cr, int w, int h) {
-  static const GlowSpot kSpots[] = {{0.2, 0.15, 0.4, 0xFFFFFF}, {0.85, 0.35, 0.35, 0xE0FFF0},
-                                    {0.15, 0.7, 0.35, 0xFFF6D8}, {0.8, 0.88, 0.4, 0xFFFFFF}};
+  static const GlowSpot kSpots[] = {{0.2, 0.15, 0.4, 0xFFFFFF},
+                                    {0.85, 0.35, 0.35, 0xE0FFF0},
+                                    {0.15, 0.7, 0.35, 0xFFF6D8},
+                                    {0.8, 0.88, 0.4, 0xFFFFFF}};
   GlowingSky(cr, w, h, Hex(0xC6F6E0), Hex(0xE6FBF2), Hex(0xFFF3D6), kSpots, 0.6f);
 }
 
 // The tray the loose pieces wait on: a soft white panel, 9-sliced.
 void DrawTray(cairo_t* cr, int w, int h) {
   const Box box{8, 8, w - 16.0, h - 16.0};
-  DropShadow(cr, [&](cairo_t* c) { RoundedRectPath(c, box, 56); }, 0, 4, 6, Color{0.1f, 0.3f, 0.2f, 0.25f});
+  DropShadow(
+      cr, [&](cairo_t* c) { RoundedRectPath(c, box, 56); }, 0, 4, 6, Color{0.1f, 0.3f, 0.2f, 0.25f});
   RoundedRectPath(cr, box, 56);
   SetColor(cr, Color{1, 1, 1, 0.6f});
   cairo_fill_preserve(cr);

@@ -40,7 +40,9 @@ double Sign(int index, int edge) { return ((index >> edge) & 1) ? -1.0 : 1.0; }
 
 }  // namespace
 
-void CardPath(cairo_t* cr, double x, double y, double side) { RoundedRectPath(cr, Box{x, y, side, side}, side * 0.08); }
+void CardPath(cairo_t* cr, double x, double y, double side) {
+  RoundedRectPath(cr, Box{x, y, side, side}, side * 0.08);
+}
 
 void PiecePath(cairo_t* cr, double x, double y, double side, int index, int piece) {
   const double h = side / 2, s = side;
@@ -79,7 +81,8 @@ void PiecePath(cairo_t* cr, double x, double y, double side, int index, int piec
   cairo_close_path(cr);
 }
 
-void DrawPuzzleCard(cairo_t* cr, double x, double y, double side, const games::puzzles::PuzzlePicture& picture) {
+void DrawPuzzleCard(cairo_t* cr, double x, double y, double side,
+                    const games::puzzles::PuzzlePicture& picture) {
   const Color light = Hex(picture.light), deep = Hex(picture.deep);
   cairo_save(cr);
   CardPath(cr, x, y, side);
@@ -89,7 +92,8 @@ void DrawPuzzleCard(cairo_t* cr, double x, double y, double side, const games::p
   cairo_new_path(cr);
   // A soft hill of the deeper colour for the picture to stand on, and a few bubbles.
   cairo_move_to(cr, x, y + side * 0.8);
-  cairo_curve_to(cr, x + side * 0.3, y + side * 0.68, x + side * 0.7, y + side * 0.7, x + side, y + side * 0.78);
+  cairo_curve_to(cr, x + side * 0.3, y + side * 0.68, x + side * 0.7, y + side * 0.7, x + side,
+                 y + side * 0.78);
   cairo_line_to(cr, x + side, y + side);
   cairo_line_to(cr, x, y + side);
   cairo_close_path(cr);

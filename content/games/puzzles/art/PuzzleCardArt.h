@@ -10,7 +10,8 @@ namespace content::art {
 
 // The card: a rounded square of `side` pixels at (x, y) with the puzzle's colours and
 // its animal, vehicle or fruit.
-void DrawPuzzleCard(cairo_t* cr, double x, double y, double side, const games::puzzles::PuzzlePicture& picture);
+void DrawPuzzleCard(cairo_t* cr, double x, double y, double side,
+                    const games::puzzles::PuzzlePicture& picture);
 // The outline of piece `piece` of puzzle `index` on a card of `side` pixels at (x, y).
 void PiecePath(cairo_t* cr, double x, double y, double side, int index, int piece);
 // The card's rounded-square outline.

@@ -20,7 +20,8 @@ cairo_surface_t* EmojiAlone(char32_t codepoint, int side, double size) {
 }
 
 // Paints `colour` wherever the emoji's shape lies, shifted by (dx, dy).
-void PaintShape(cairo_t* cr, cairo_surface_t* shape, double x, double y, double r, double g, double b, double a) {
+void PaintShape(cairo_t* cr, cairo_surface_t* shape, double x, double y, double r, double g, double b,
+                double a) {
   cairo_set_source_rgba(cr, r, g, b, a);
   cairo_mask_surface(cr, shape, x, y);
 }
@@ -34,8 +35,8 @@ void StickerEmoji(cairo_t* cr, char32_t codepoint, double cx, double cy, double 
   // A soft shadow below: the shape spread out a little, in several faint layers.
   for (int i = 0; i < 12; ++i) {
     double a = 2 * kPi * i / 12;
-    PaintShape(cr, shape, x + std::cos(a) * rim * 0.8, y + rim * 0.9 + std::sin(a) * rim * 0.8, 0.15, 0.1, 0.3,
-               0.06);
+    PaintShape(cr, shape, x + std::cos(a) * rim * 0.8, y + rim * 0.9 + std::sin(a) * rim * 0.8, 0.15, 0.1,
+               0.3, 0.06);
   }
   // The white rim: the shape stamped all round at the rim's distance.
   if (rim > 0)

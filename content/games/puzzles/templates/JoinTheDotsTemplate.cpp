@@ -29,8 +29,8 @@ namespace art = content::games::puzzles;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kDotRadius = 0.55f;      // a dot's touch area, larger than the dot itself
-constexpr float kFingerRadius = 0.3f;    // the finger marker
+constexpr float kDotRadius = 0.55f;    // a dot's touch area, larger than the dot itself
+constexpr float kFingerRadius = 0.3f;  // the finger marker
 constexpr float kOutlineWidth = 0.2f;
 constexpr float kHintAlpha = 0.2f;
 constexpr float kPictureY = -0.3f;
@@ -39,7 +39,9 @@ constexpr int kWallpaperOrder = -100, kHintOrder = 1, kPictureOrder = 5, kOutlin
               kDotOrder = 20;
 const Color kBandColour{0.42f, 0.3f, 0.86f, 1};
 
-Color FromRgb(std::uint32_t rgb) { return Color::FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+Color FromRgb(std::uint32_t rgb) {
+  return Color::FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 SpriteRenderer* SpriteOn(GameObject& go, const std::shared_ptr<Sprite>& sprite, int order) {
   auto* renderer = go.AddComponent<SpriteRenderer>();
@@ -139,7 +141,8 @@ GameObject* BuildJoinTheDots(Transform* parent) {
   auto* manager = root->AddComponent<JoinTheDotsManagerNew>();
   manager->bgMusic = Sound("JoinTheDots Music.wav");
   manager->victorySounds = {Sound("Victory.wav"), Sound("HappyTune.wav")};
-  for (int step = 0; step < art::kDotCheers; ++step) manager->_correctAnsSounds.push_back(Sound(art::DotCheerAddress(step)));
+  for (int step = 0; step < art::kDotCheers; ++step)
+    manager->_correctAnsSounds.push_back(Sound(art::DotCheerAddress(step)));
   manager->_notificationPanelImage = Picture("UpperPanel_JoinTheDots.png");
   manager->touchPrefab = ObjectTemplate{"FingerMarker", BuildFingerMarker};
   manager->lineRendererPrefab = ObjectTemplate{"LineRenderer", BuildBand};

@@ -43,7 +43,9 @@ constexpr int kWallpaperOrder = -100, kTrayOrder = -50, kOutlineOrder = 2, kFini
 constexpr float kThumb = 300, kThumbGap = 36;
 constexpr int kColumns = 3;
 
-Vec2 QuarterCentre(int piece) { return {piece % 2 == 0 ? -kQuarter : kQuarter, piece < 2 ? kQuarter : -kQuarter}; }
+Vec2 QuarterCentre(int piece) {
+  return {piece % 2 == 0 ? -kQuarter : kQuarter, piece < 2 ? kQuarter : -kQuarter};
+}
 
 SpriteRenderer* SpriteOn(GameObject& go, const std::string& picture, int order) {
   auto* renderer = go.AddComponent<SpriteRenderer>();
@@ -89,7 +91,8 @@ void BuildSelectionScreen(Transform& canvas, Manager& manager) {
   for (int i = 0; i < Manager::totalPrefabs; ++i) {
     int column = i % kColumns, row = i / kColumns;
     Vec2 at{(column - 1) * (kThumb + kThumbGap), ((rows - 1) / 2.0f - row) * (kThumb + kThumbGap)};
-    Button* thumb = kit::Button(*grid, "Thumb_" + std::to_string(i), at, {kThumb, kThumb}, art::PuzzleThumbAddress(i));
+    Button* thumb =
+        kit::Button(*grid, "Thumb_" + std::to_string(i), at, {kThumb, kThumb}, art::PuzzleThumbAddress(i));
     Bouncy(*thumb);
     thumb->onClick.Add([target, i] {
       if (target) target->LoadPrefab(i);
@@ -100,7 +103,8 @@ void BuildSelectionScreen(Transform& canvas, Manager& manager) {
 }
 
 void BuildMenuButton(Transform& canvas, Manager& manager) {
-  Button* button = kit::Button(canvas, "PuzzleMenuButton", {-28, -170}, {190, 190}, "PiecePuzzle_GridButton.png");
+  Button* button =
+      kit::Button(canvas, "PuzzleMenuButton", {-28, -170}, {190, 190}, "PiecePuzzle_GridButton.png");
   kit::PinTo(static_cast<RectTransform*>(&button->transform()), {1, 1});
   Bouncy(*button);
   Ref<Manager> target = &manager;

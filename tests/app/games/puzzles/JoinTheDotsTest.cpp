@@ -44,11 +44,14 @@ class DotsGameTest : public puzzlestest::PuzzlesGameTest {
   float spacing = 2;
   std::vector<gametest::Clip> cheers = {gametest::Tone("cheer0", 0.2), gametest::Tone("cheer1", 0.2)};
 
+  int missingPicture = 0;  // a picture number left out of the catalogue
+
   void Open(int firstPicture = 1) {
     for (int n = 1; n <= JoinTheDotsManagerNew::TOTAL; ++n)
-      AssetCatalog::Current().RegisterTemplate(JoinTheDotsManagerNew::Path + std::to_string(n) + ".prefab",
-                                               {"GamePrefabs"},
-                                               [n, s = spacing](Transform* p) { return BuildRow(p, n, s); });
+      if (n != missingPicture)
+        AssetCatalog::Current().RegisterTemplate(
+            JoinTheDotsManagerNew::Path + std::to_string(n) + ".prefab", {"GamePrefabs"},
+            [n, s = spacing](Transform* p) { return BuildRow(p, n, s); });
     Build([&](Transform* parent) {
       GameObject* root = GameObject::Create("JoinTheDots", parent);
       game = root->AddComponent<Game>();
@@ -71,7 +74,9 @@ class DotsGameTest : public puzzlestest::PuzzlesGameTest {
       return root;
     });
   }
-  bool FlownIn() { return StepUntil([&] { return game->isClickable; }, 5); }
+  bool FlownIn() {
+    return StepUntil([&] { return game->isClickable; }, 5);
+  }
   Vec2 DotOnScreen(int i) { return Screen(game->dots()[i]->transform().position()); }
   // A finger that rests a few frames on each dot in turn, without lifting.
   void StrokeThrough(int from, int to) {
@@ -192,6 +197,17 @@ TEST_F(JoinTheDots, ReleasingOnTheNextDotConnectsBeforeAnyPhysicsStepCould) {
   EXPECT_EQ(game->counter, 1);
   EXPECT_TRUE(tw.log().Contains("Show line method is getting called "));
   EXPECT_EQ(game->currentLineRenderer(), nullptr);
+}
+
+TEST_F(JoinTheDots, APictureThatWillNotLoadLeavesTheArrowsWorking) {
+  missingPicture = 1;
+  Open();
+  tw.Step(3);
+  EXPECT_TRUE(tw.log().Contains("Join the dots picture JoinTheDotsPrefabs/1.prefab failed to load"));
+  EXPECT_TRUE(game->isClickable);
+  game->ChangeTheObject(1);
+  ASSERT_TRUE(FlownIn());
+  EXPECT_EQ(game->patternObj()->name(), "Picture_2");
 }
 
 TEST_F(JoinTheDots, APictureReachingPastTheRightEdgeIsShrunkInProportion) {

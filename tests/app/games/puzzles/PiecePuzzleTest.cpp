@@ -56,10 +56,13 @@ class PiecePuzzle : public puzzlestest::PuzzlesGameTest {
   Manager* game = nullptr;
   GameObject* selection = nullptr;
 
+  int missingPuzzle = -1;  // a puzzle left out of the catalogue
+
   void Open(int first = 0) {
     for (int i = 0; i < PiecePuzzle_Manager::totalPrefabs; ++i)
-      AssetCatalog::Current().RegisterTemplate(PiecePuzzle_Manager::PuzzleKey(i), {"GamePrefabs"},
-                                               [i](Transform* p) { return BuildPuzzle(p, i); });
+      if (i != missingPuzzle)
+        AssetCatalog::Current().RegisterTemplate(PiecePuzzle_Manager::PuzzleKey(i), {"GamePrefabs"},
+                                                 [i](Transform* p) { return BuildPuzzle(p, i); });
     Build([&](Transform* parent) {
       GameObject* root = GameObject::Create("Puzzle", parent);
       game = root->AddComponent<Manager>();
@@ -71,13 +74,20 @@ class PiecePuzzle : public puzzlestest::PuzzlesGameTest {
       game->backButton = GameObject::Create("BackToThumbnails", &root->transform());
       return root;
     });
-    ASSERT_TRUE(Loaded());
+    if (first != missingPuzzle) {
+      ASSERT_TRUE(Loaded());
+    }
   }
   bool Loaded() {
     return StepUntil([&] { return game->currentGame() != nullptr; }, 1) && (tw.Step(2), true);
   }
   PiecePuzzle_Piece* Piece(int i) {
-    return game->currentGame()->transform().GetChild(2)->GetChild(i)->gameObject().GetComponent<PiecePuzzle_Piece>();
+    return game->currentGame()
+        ->transform()
+        .GetChild(2)
+        ->GetChild(i)
+        ->gameObject()
+        .GetComponent<PiecePuzzle_Piece>();
   }
   // Lifts piece i, carries it to `world` and lets go once the physics has seen it there.
   void Drop(int i, Vec3 world) {
@@ -87,9 +97,7 @@ class PiecePuzzle : public puzzlestest::PuzzlesGameTest {
     tw.Step(4);
     piece->OnDragEnd({});
   }
-  Vec3 SlotWorld(int i) {
-    return game->currentGame()->transform().GetChild(1)->GetChild(i)->position();
-  }
+  Vec3 SlotWorld(int i) { return game->currentGame()->transform().GetChild(1)->GetChild(i)->position(); }
   void Solve() {
     for (int i = 0; i < 4; ++i) Drop(i, SlotWorld(i));
   }
@@ -105,10 +113,12 @@ TEST_F(PiecePuzzle, TrayPlacesAreAPermutationEveryTimeAPuzzleOpens) {
     auto places = game->currentGame()->GetComponent<PieceParent>()->trayPlaces();
     ASSERT_EQ(places.size(), 4u);
     for (const Vec2& tray : kTray)
-      EXPECT_EQ(std::count(places.begin(), places.end(), Vec3{tray.x, tray.y, 0}), 1) << "each place used once";
+      EXPECT_EQ(std::count(places.begin(), places.end(), Vec3{tray.x, tray.y, 0}), 1)
+          << "each place used once";
     orders.push_back(places);
   }
-  EXPECT_NE(std::count(orders.begin(), orders.end(), orders.front()), 6) << "the order changes between openings";
+  EXPECT_NE(std::count(orders.begin(), orders.end(), orders.front()), 6)
+      << "the order changes between openings";
 }
 
 TEST_F(PiecePuzzle, AWrongDropShakesFliesBackAndLocksThePieceFor1_3Seconds) {
@@ -141,7 +151,8 @@ TEST_F(PiecePuzzle, ARightDropPlacesThePieceAndTheFourthFinishesThePuzzle) {
   EXPECT_EQ(PiecePuzzle_Piece::_correctAnswers, 4);
   tw.StepSeconds(1.1f);
   EXPECT_EQ(frame.victories, 1);
-  EXPECT_TRUE(game->currentGame()->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>()->enabled());
+  EXPECT_TRUE(
+      game->currentGame()->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>()->enabled());
   tw.StepSeconds(1.6f);
   EXPECT_EQ(PuzzleName(), "PiecePuzzle_14");
   ASSERT_TRUE(StepUntil([&] { return PuzzleName() == "PiecePuzzle_0"; }, 1));
@@ -168,6 +179,17 @@ TEST_F(PiecePuzzle, PickingAPuzzleStartsItsCountFromZeroAndKeepsTheSequence) {
   EXPECT_EQ(PiecePuzzle_Piece::_correctAnswers, 0);
   EXPECT_EQ(game->selectedPrefabIndex, 1) << "a thumbnail does not change what comes next";
   EXPECT_FALSE(selection->activeSelf());
+}
+
+TEST_F(PiecePuzzle, APuzzleThatWillNotLoadShowsTheThumbnails) {
+  missingPuzzle = 0;
+  Open(0);
+  tw.Step(3);
+  EXPECT_TRUE(tw.log().Contains("Puzzle /PiecePuzzle_0.prefab failed to load"));
+  EXPECT_TRUE(selection->activeSelf());
+  game->LoadPrefab(3);
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(PuzzleName(), "PiecePuzzle_3");
 }
 
 }  // namespace

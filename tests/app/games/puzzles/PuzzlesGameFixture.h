@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/kit/GameTest.h"
