@@ -21,7 +21,7 @@ const std::vector<PuzzlePicture>& DotPictures();
 const std::vector<PuzzlePicture>& PiecePuzzles();
 
 // --- join the dots
-inline constexpr int kDotPicturePixels = 840;  // the finished picture, 125 pixels a unit
+inline constexpr int kDotPicturePixels = 960;  // the finished picture, 125 pixels a unit
 inline constexpr int kDotPixels = 112;
 inline constexpr int kMaxDotNumber = 16;
 // Connections around picture `number` (1..21): 10 to 14, so pictures differ in length.

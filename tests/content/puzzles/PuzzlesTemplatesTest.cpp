@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/AppRunState.h"
 #include "app/games/puzzles/JoinTheDotsManagerNew.h"
@@ -66,16 +67,19 @@ TEST_F(PuzzleTemplates, EveryDotPictureClosesItsOutlineInsideThePicture) {
     ASSERT_EQ(static_cast<int>(dots.size()), art::DotConnections(n) + 1);
     EXPECT_EQ(picture->transform().GetChild(1)->childCount(), static_cast<int>(dots.size()) - 1);
     EXPECT_LT((dots.front()->localPosition() - dots.back()->localPosition()).x, 1e-4f);
-    std::set<std::pair<int, int>> places;
     for (Transform* dot : dots) {
       Vec3 p = dot->localPosition();
       EXPECT_LE(std::fabs(p.x), reach);
       EXPECT_LE(std::fabs(p.y), reach);
       EXPECT_TRUE(dot->gameObject().GetComponent<SpriteRenderer>()->sprite());
-      places.insert({static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.y * 10))});
     }
-    EXPECT_EQ(places.size(), dots.size() - 1)
-        << "dots on top of each other (only the last closes on the first)";
+    // No dot covers another (only the last closes on the first).
+    const float dotWidth = art::kDotPixels / 125.0f;
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i)
+      for (std::size_t j = i + 1; j + 1 < dots.size(); ++j) {
+        Vec3 d = dots[i]->localPosition() - dots[j]->localPosition();
+        EXPECT_GE(std::hypot(d.x, d.y), dotWidth) << "dots " << i + 1 << " and " << j + 1;
+      }
     DestroyImmediate(picture);
   }
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
@@ -98,9 +100,13 @@ void DrawFinished(cairo_t* cr, int w, int h, char32_t codepoint) {
   StickerEmoji(cr, codepoint, w / 2.0, h / 2.0, w * 0.86, w * 0.02);
 }
 
-// The dots round a picture: `connections` points clockwise from the top, each where a ray
-// from the centre last leaves the shape, then the first again so the outline closes.
-std::string TraceDots(char32_t codepoint, int connections) {
+struct Point {
+  double x, y;
+};
+
+// Where rays from the centre last leave the picture's shape, every degree clockwise from
+// the top, in pixels from the centre (y up).
+std::vector<Point> Silhouette(char32_t codepoint) {
   const int side = kDotPicturePixels;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
   cairo_t* cr = cairo_create(surface);
@@ -109,22 +115,54 @@ std::string TraceDots(char32_t codepoint, int connections) {
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  auto alpha = [&](int x, int y) { return data[y * stride + x * 4 + 3]; };  // premultiplied BGRA
-  const double pi = 3.14159265358979323846, half = side / 2.0, unit = content::bake::kGamePixelsPerUnit;
-  std::string out = "[";
-  for (int k = 0; k <= connections; ++k) {
-    double angle = pi / 2 - 2 * pi * (k % connections) / connections;
+  auto solid = [&](int x, int y) { return data[y * stride + x * 4 + 3] > 150; };  // premultiplied BGRA
+  const double pi = 3.14159265358979323846, half = side / 2.0;
+  std::vector<double> reaches;
+  for (int degree = 0; degree < 360; ++degree) {
+    double angle = pi / 2 - 2 * pi * degree / 360;
     double reach = half - 2;
-    for (; reach > side * 0.05; reach -= 2) {
-      int x = static_cast<int>(half + std::cos(angle) * reach),
-          y = static_cast<int>(half - std::sin(angle) * reach);
-      if (alpha(x, y) > 150) break;
-    }
-    if (k > 0) out += ", ";
-    out += std::to_string(std::cos(angle) * reach / unit) + ", " +
-           std::to_string(std::sin(angle) * reach / unit);
+    for (; reach > side * 0.05; reach -= 1)
+      if (solid(static_cast<int>(half + std::cos(angle) * reach),
+                static_cast<int>(half - std::sin(angle) * reach)))
+        break;
+    reaches.push_back(reach);
   }
   cairo_surface_destroy(surface);
+  // Narrow notches (a tail's fork, the gap under a car) are bridged over, so the dots keep
+  // their distance and the outline stays one a small hand can follow.
+  constexpr int kBridge = 9;  // degrees either side
+  std::vector<Point> rim;
+  for (int degree = 0; degree < 360; ++degree) {
+    double reach = 0;
+    for (int d = -kBridge; d <= kBridge; ++d) reach = std::max(reach, reaches[(degree + d + 360) % 360]);
+    double angle = pi / 2 - 2 * pi * degree / 360;
+    rim.push_back({std::cos(angle) * reach, std::sin(angle) * reach});
+  }
+  return rim;
+}
+
+// The dots round a picture: `connections` points spread evenly along its silhouette,
+// clockwise from the top, then the first again so the outline closes; in world units.
+std::string TraceDots(char32_t codepoint, int connections) {
+  std::vector<Point> rim = Silhouette(codepoint);
+  rim.push_back(rim.front());
+  std::vector<double> along{0};
+  for (std::size_t i = 1; i < rim.size(); ++i)
+    along.push_back(along.back() + std::hypot(rim[i].x - rim[i - 1].x, rim[i].y - rim[i - 1].y));
+  const double unit = content::bake::kGamePixelsPerUnit;
+  std::string out = "[";
+  std::size_t segment = 1;
+  for (int k = 0; k <= connections; ++k) {
+    double at = along.back() * (k % connections) / connections;
+    if (k % connections == 0) segment = 1;
+    while (segment + 1 < along.size() && along[segment] < at) ++segment;
+    double span = along[segment] - along[segment - 1];
+    double t = span > 0 ? (at - along[segment - 1]) / span : 0;
+    Point a = rim[segment - 1], b = rim[segment];
+    if (k > 0) out += ", ";
+    out += std::to_string((a.x + (b.x - a.x) * t) / unit) + ", " +
+           std::to_string((a.y + (b.y - a.y) * t) / unit);
+  }
   return out + "]";
 }
 
