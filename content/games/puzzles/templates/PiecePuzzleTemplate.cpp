@@ -1,8 +1,10 @@
 #include "content/games/puzzles/templates/PiecePuzzleTemplate.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/games/common/DragDropHandler.h"
+#include "app/games/common/ScreenBoundsManager.h"
 #include "app/games/puzzles/PieceParent.h"
 #include "app/games/puzzles/PiecePuzzle_Manager.h"
 #include "app/games/puzzles/PiecePuzzle_Piece.h"
@@ -42,6 +44,11 @@ constexpr float kSlotDepth = 0.5f;
 constexpr int kWallpaperOrder = -100, kTrayOrder = -50, kOutlineOrder = 2, kFinishedOrder = 12;
 constexpr float kThumb = 300, kThumbGap = 36;
 constexpr int kColumns = 3;
+
+// The board and its button need 4.4 units each side of the middle; narrower screens get the
+// whole puzzle a little smaller, tray included, rather than cut at the edges.
+constexpr float kNeededHalfWidth = 4.4f;
+float FitScale() { return std::min(1.0f, ScreenBoundsManager::GetScreenHalfWidth() / kNeededHalfWidth); }
 
 Vec2 QuarterCentre(int piece) {
   return {piece % 2 == 0 ? -kQuarter : kQuarter, piece < 2 ? kQuarter : -kQuarter};
@@ -118,6 +125,8 @@ void BuildMenuButton(Transform& canvas, Manager& manager) {
 
 GameObject* BuildPiecePuzzle(Transform* parent, int index) {
   GameObject* root = GameObject::Create("PiecePuzzle_" + std::to_string(index), parent);
+  const float fit = FitScale();
+  root->transform().SetLocalScale({fit, fit, 1});
   auto* puzzle = root->AddComponent<PieceParent>();
   GameObject* finished = GameObject::Create("Finished", &root->transform());
   finished->transform().SetLocalPosition(kBoard);
@@ -147,10 +156,11 @@ GameObject* BuildPuzzleGame(Transform* parent) {
 
   Wallpaper(*root, "PiecePuzzle_Wallpaper.png", kWallpaperOrder);
   GameObject* tray = GameObject::Create("Tray", &root->transform());
-  tray->transform().SetLocalPosition({kTrayCentre.x, kTrayCentre.y, 1});
+  const float fit = FitScale();
+  tray->transform().SetLocalPosition({kTrayCentre.x * fit, kTrayCentre.y * fit, 1});
   SpriteRenderer* trayPicture = SpriteOn(*tray, "PiecePuzzle_Tray.png", kTrayOrder);
   trayPicture->SetDrawMode(SpriteDrawMode::Sliced);
-  trayPicture->SetSize(kTraySize);
+  trayPicture->SetSize(kTraySize * fit);
 
   Canvas* canvas = kit::CanvasRoot(&root->transform(), "GameCanvas", 40);
   manager->_gameCanvas = canvas;
