@@ -150,6 +150,12 @@ bool MoreAppsHandler::StoreIcon(const std::string& name, const std::vector<std::
   return StorageManager::Write(std::string(LocalPath) + name, png);
 }
 
+bool MoreAppsHandler::IsStoreOrWebAddress(const std::string& link) {
+  for (const char* scheme : {"https://", "http://", "market://"})
+    if (link.rfind(scheme, 0) == 0) return true;
+  return false;
+}
+
 std::vector<std::string> MoreAppsHandler::RefusedIcons() const {
   std::vector<std::string> names;
   std::string list = StorageManager::ReadNow(RefusedIconsPath, "");
@@ -192,7 +198,14 @@ void MoreAppsHandler::BuildList() {
   auto refused = RefusedIcons();
   for (const MoreAppEntry& entry : document.moreApps) {
     std::string name = IconFileName(entry.imageLink);
-    if (std::find(refused.begin(), refused.end(), name) == refused.end()) apps.push_back({name, entry.storeLink});
+    if (std::find(refused.begin(), refused.end(), name) != refused.end()) continue;
+    // The server names store pages; anything else it sends (a mail with an attachment, a
+    // file) is not opened from a child's screen.
+    if (!IsStoreOrWebAddress(entry.storeLink)) {
+      Log::PrintError("Leaving out an app whose link is not a store or web page: " + entry.storeLink);
+      continue;
+    }
+    apps.push_back({name, entry.storeLink});
   }
   _moreApps = std::move(apps);
   _state = State::Ready;

@@ -67,6 +67,7 @@ class MoreAppsHandler : public SingletonBehaviour<MoreAppsHandler> {
   // False when the bytes are not a picture that can be shown (or too large to be an icon).
   bool StoreIcon(const std::string& name, const std::vector<std::uint8_t>& downloaded);
   std::vector<std::string> RefusedIcons() const;
+  static bool IsStoreOrWebAddress(const std::string& link);
   void BuildList();
 
   std::string _jsonLocalPath;

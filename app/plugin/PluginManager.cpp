@@ -140,6 +140,14 @@ bool PluginManager::OpenRateUsInStore() {
   return engine::platform::Services::Opener().Open("market://details?id=" + AppSettings::Current().packageName);
 }
 
+void PluginManager::LeaveApp(std::function<void()> open) {
+  if (!open) return;
+  if (AppSettings::Current().gateLinksOut)
+    ShowParentalGate(std::move(open));
+  else
+    open();
+}
+
 void PluginManager::OpenPage(const std::string& address, bool showParentalGate, bool playButtonClickSound) {
   if (playButtonClickSound) PlaySound(CommonSound::ButtonClick);
   if (!showParentalGate) {

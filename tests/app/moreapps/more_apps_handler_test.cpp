@@ -232,3 +232,19 @@ TEST_F(MoreAppsFixture, WithoutAServerOrANetworkNoListIsBuilt) {
   EXPECT_TRUE(offline->CanShowMoreApps);  // the cache check's answer…
   EXPECT_FALSE(offline->GetMoreApps());   // …but no list this run
 }
+
+TEST_F(MoreAppsFixture, OnlyStoreAndWebLinksFromTheServerAreListed) {
+  ServeNote("6");
+  ServeCatalog(R"({"moreApps":[
+    {"imageLink":")" + server.Url("i/a.png") + R"(","storeLink":"mailto:x@example.com?attach=/etc/passwd","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/b.png") + R"(","storeLink":"file:///etc/passwd","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/c.png") + R"(","storeLink":"market://details?id=com.example.c","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/d.png") + R"(","storeLink":"https://store.example/d","campaignParameter":""}]})");
+  for (const char* icon : {"i/a.png", "i/b.png", "i/c.png", "i/d.png"}) server.Serve(icon, Png(16, 16));
+  auto* handler = Start();
+  ASSERT_TRUE(handler->GetMoreApps());
+  ASSERT_EQ(handler->GetMoreApps()->size(), 2u);
+  EXPECT_EQ((*handler->GetMoreApps())[0].storeLink, "market://details?id=com.example.c");
+  EXPECT_EQ((*handler->GetMoreApps())[1].storeLink, "https://store.example/d");
+  EXPECT_TRUE(tw->log().Contains("not a store or web page: mailto:"));
+}

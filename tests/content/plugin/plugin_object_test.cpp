@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "app/AppRunState.h"
+#include "app/ads/PrivacyOptionsButton.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,11 @@ struct PluginObject : ::testing::Test {
   }
   template <typename T>
   T* Handler() { return facade->GetComponent<T>(); }
+  void PassGate() {
+    tw.StepSeconds(0.6f);
+    for (int digit : {1, 9, 8, 0}) Handler<ParentalGateHandler>()->OnButtonClicked(digit);
+    tw.StepSeconds(0.6f);
+  }
   bool StepUntilLogged(const std::string& line, float seconds) {
     for (float t = 0; t < seconds; t += engine::testing::TestWorld::kFrame) {
       if (tw.log().Contains(line)) return true;
@@ -280,6 +286,8 @@ TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_GiveFeedback();
+  EXPECT_TRUE(opener->Opened().empty());  // the dialog is on the child's screen: mail waits for the gate
+  PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
   ASSERT_FALSE(opener->Opened().empty());
   EXPECT_EQ(opener->Opened().back().rfind("mailto:", 0), 0u);
@@ -289,14 +297,50 @@ TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_RateUs();
+  PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
   opener->SetFailing(false);
   tw.StepSeconds(0.6f);
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_RateUs();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);  // not before the gate
+  PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 1);
   EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+// The parent's way back to the ad-consent choice sits in the settings, behind the gate.
+TEST_F(PluginObject, TheSettingsCarryThePrivacyChoicesButton) {
+  auto* button = facade->gameObject().GetComponentInChildren<Scripts::PrivacyOptionsButton>(true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->transform().parent()->gameObject().name(), "SettingsPanel");
+}
+
+TEST_F(PluginObject, ThreeWrongAnswersInARowRestTheGateForThirtySeconds) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  auto* gate = Handler<ParentalGateHandler>();
+  int granted = 0;
+  auto answer = [&](const char* year) {
+    facade->ShowParentalGate([&] { ++granted; });
+    tw.StepSeconds(0.6f);
+    for (const char* d = year; *d; ++d) gate->OnButtonClicked(*d - '0');
+    tw.StepSeconds(1.2f);
+  };
+  for (int i = 0; i < 3; ++i) answer("2020");
+  answer("1980");  // right, but the gate is resting
+  EXPECT_EQ(granted, 0);
+  EXPECT_TRUE(tw.log().Contains("The gate is resting after 3 wrong answers"));
+  tw.StepSeconds(30);
+  answer("1980");
+  EXPECT_EQ(granted, 1);
+  // Two wrong answers and a right one start the count again.
+  answer("2020");
+  answer("2020");
+  answer("1980");
+  answer("2020");
+  answer("1980");
+  EXPECT_EQ(granted, 3);
 }
 
 TEST_F(PluginObject, QuickTapsOnSupportOpenOneMail) {

@@ -208,8 +208,13 @@ TEST_F(ShellFixture, CrossPromotionEntryOpensItsAddressAndStaysOnTheList) {
   OpenSelectionScene(false);
   CategoryManager::SelectedCategory = "Before";
 
+  // A link out of the app from the child's list waits behind the parental gate.
   Press("SelectionScreen/MidViewPort/MidContent/CrossPromotion_Tossip");
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(opener->Opened().empty());
+  PassGate();
   Press("SelectionScreen/MidViewPort/MidContent/CrossPromotion_Broken");
+  PassGate();
   tw.StepSeconds(3);
   ASSERT_EQ(opener->Opened().size(), 1u);
   EXPECT_EQ(opener->Opened()[0], "https://play.google.com/store/apps/details?id=x");
