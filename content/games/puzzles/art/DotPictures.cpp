@@ -67,23 +67,6 @@ void DrawArrow(cairo_t* cr, int w, int h) {
   stroke(cr);
 }
 
-void DrawWallpaper(cairo_t* cr, int w, int h) {
-  static const GlowSpot kSpots[] = {{0.15, 0.12, 0.35, 0xFFFFFF},
-                                    {0.85, 0.30, 0.4, 0xFFE3F1},
-                                    {0.2, 0.62, 0.3, 0xE3F4FF},
-                                    {0.8, 0.85, 0.45, 0xFFFFFF},
-                                    {0.5, 0.45, 0.5, 0xFFF7D6}};
-  GlowingSky(cr, w, h, Hex(0xBDE6FF), Hex(0xF3E8FF), Hex(0xFFE2EE), kSpots, 0.6f);
-  // Little stars scattered about, as on a child's drawing pad.
-  const double kStars[][3] = {{0.1, 0.25, 0.03},  {0.9, 0.14, 0.025}, {0.12, 0.8, 0.03}, {0.88, 0.62, 0.028},
-                              {0.55, 0.08, 0.02}, {0.4, 0.93, 0.025}, {0.7, 0.95, 0.02}};
-  for (const auto& s : kStars) {
-    StarPath(cr, s[0] * w, s[1] * h, s[2] * w, s[2] * w * 0.5);
-    SetColor(cr, Color{1, 1, 1, 0.7f});
-    cairo_fill(cr);
-  }
-}
-
 void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
   const Box bar{6, 4, w - 12.0, h - 14.0};
   auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
@@ -207,7 +190,6 @@ void RegisterDotPictures(content::bake::AssetRegistry& r) {
     cairo_scale(c, -1, 1);
     DrawArrow(c, w, h);
   });
-  r.RegisterPicture("JoinTheDots_Wallpaper.png", sprites, {360, 640}, DrawWallpaper);
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JoinTheDots.png", sprites, {256, 160},

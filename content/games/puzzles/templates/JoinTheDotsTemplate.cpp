@@ -35,13 +35,8 @@ constexpr float kOutlineWidth = 0.2f;
 constexpr float kHintAlpha = 0.2f;
 constexpr float kPictureY = -0.3f;
 constexpr float kArrowSize = 230;
-constexpr int kWallpaperOrder = -100, kHintOrder = 1, kPictureOrder = 5, kOutlineOrder = 10, kBandOrder = 15,
-              kDotOrder = 20;
+constexpr int kHintOrder = 1, kPictureOrder = 5, kOutlineOrder = 10, kBandOrder = 15, kDotOrder = 20;
 const Color kBandColour{0.42f, 0.3f, 0.86f, 1};
-
-Color FromRgb(std::uint32_t rgb) {
-  return Color::FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 
 SpriteRenderer* SpriteOn(GameObject& go, const std::shared_ptr<Sprite>& sprite, int order) {
   auto* renderer = go.AddComponent<SpriteRenderer>();
@@ -147,7 +142,7 @@ GameObject* BuildJoinTheDots(Transform* parent) {
   manager->touchPrefab = ObjectTemplate{"FingerMarker", BuildFingerMarker};
   manager->lineRendererPrefab = ObjectTemplate{"LineRenderer", BuildBand};
 
-  Wallpaper(*root, "JoinTheDots_Wallpaper.png", kWallpaperOrder);
+  Background(*root, 0xF1E9FF);
   GameObject* holder = GameObject::Create("PictureHolder", &root->transform());
   holder->transform().SetLocalPosition({0, kPictureY, 0});
   manager->parent = &holder->transform();

@@ -41,7 +41,7 @@ constexpr Vec3 kTrayCentre{0, -3.8f, 0};
 constexpr Vec2 kTraySize{7.9f, 5.7f};
 // Slots lie a little behind the pieces, so a finger on a piece over its slot finds the piece.
 constexpr float kSlotDepth = 0.5f;
-constexpr int kWallpaperOrder = -100, kTrayOrder = -50, kOutlineOrder = 2, kFinishedOrder = 12;
+constexpr int kTrayOrder = -50, kOutlineOrder = 2, kFinishedOrder = 12;
 constexpr float kThumb = 300, kThumbGap = 36;
 constexpr int kColumns = 3;
 
@@ -154,7 +154,7 @@ GameObject* BuildPuzzleGame(Transform* parent) {
   manager->victorySound = {Sound("Victory.wav"), Sound("HappyTune.wav")};
   manager->_notificationPanelImage = Picture("UpperPanel_Puzzle.png");
 
-  Wallpaper(*root, "PiecePuzzle_Wallpaper.png", kWallpaperOrder);
+  Background(*root, 0xDDF6EA);
   GameObject* tray = GameObject::Create("Tray", &root->transform());
   const float fit = FitScale();
   tray->transform().SetLocalPosition({kTrayCentre.x * fit, kTrayCentre.y * fit, 1});

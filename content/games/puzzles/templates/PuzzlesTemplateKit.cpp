@@ -1,5 +1,6 @@
 #include "content/games/puzzles/templates/PuzzlesTemplateKit.h"
 
+#include "app/games/puzzles/PuzzleBackground.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +13,6 @@ namespace content::templates::puzzles {
 
 using namespace engine;
 
-namespace {
-constexpr float kWallpaperCover = 1.35f;
-}
-
 std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
   auto clip = AssetCatalog::Current().LoadNow<audio::AudioClip>(address);
   if (!clip) Log::Warning("Sound " + address + " is missing");
@@ -24,17 +21,12 @@ std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
 
 std::shared_ptr<Sprite> Picture(const std::string& address) { return content::ui::Picture(address); }
 
-GameObject* Wallpaper(GameObject& root, const std::string& picture, int sortingOrder) {
-  GameObject* go = GameObject::Create("Wallpaper", &root.transform());
-  go->transform().SetLocalPosition({0, 0, 5});
-  auto sprite = Picture(picture);
-  // As tall as the screen (15.36 units), and a little more.
-  float scale = sprite ? kWallpaperCover * 15.36f / sprite->WorldSize().y : 1;
-  go->transform().SetLocalScale({scale, scale, 1});
-  auto* renderer = go->AddComponent<SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(sortingOrder);
-  return go;
+Color FromRgb(std::uint32_t rgb) {
+  return Color::FromBytes((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void Background(GameObject& root, std::uint32_t rgb) {
+  root.AddComponent<PuzzleBackground>()->colour = FromRgb(rgb);
 }
 
 void Bouncy(Button& button) {
