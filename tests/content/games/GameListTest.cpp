@@ -23,9 +23,7 @@ namespace {
 // lands; the test fails if a listed game already has a template.
 const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "Painting",      "TapColoring",     "GlowDrawing", "MirrorDrawing", "Mandala",
-    "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
-    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox",
+    "JellyPopping",  "Balloons",      "Bubbles",         "PopIt",
 };
 
 class GameList : public ::testing::Test {
