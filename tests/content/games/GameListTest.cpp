@@ -22,8 +22,8 @@ namespace {
 // Games on the list whose templates are still being built. Remove a name when its game
 // lands; the test fails if a listed game already has a template.
 const std::set<std::string> kNotYetBuilt = {
-    "Painting",      "TapColoring",     "GlowDrawing", "MirrorDrawing", "Mandala",
-    "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
+    "Painting", "TapColoring", "GlowDrawing", "MirrorDrawing", "Mandala",
+    "JellyPopping", "Balloons", "Bubbles", "PopIt",
 };
 
 class GameList : public ::testing::Test {
