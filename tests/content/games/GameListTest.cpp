@@ -23,7 +23,7 @@ namespace {
 // lands; the test fails if a listed game already has a template.
 const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "Painting",      "TapColoring",     "GlowDrawing", "MirrorDrawing", "Mandala",
-    "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
+    "JoinTheDots",   "Puzzle",
     "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
     "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox", "Instruments",   "FidgetSpinner",
 };

@@ -4,6 +4,7 @@
 #include "app/games/popping/jelly/JellyForwardMovement.h"
 #include "app/games/popping/jelly/JellyIconBalloonEffect.h"
 #include "app/games/popping/jelly/JellyIconMovement.h"
+#include "app/plugin/settings/SavedPrefsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -66,10 +67,7 @@ void JellyPopping::FishMovementSelection() {
 }
 
 void JellyPopping::ForStarFishMovement() {
-  if (_jellySounds && _starFishSound) {
-    _jellySounds->SetClip(_starFishSound);
-    _jellySounds->Play();
-  }
+  PlayOnJelly(_starFishSound);
   if (auto* forward = GetComponent<JellyForwardMovement>()) {
     forward->_speed = 6;
     forward->_movingDirection = Random::Shared().Range(0, 2) == 0 ? "betTopRight" : "betTopLeft";
@@ -145,7 +143,14 @@ void JellyPopping::JellyFishMovement() {
 void JellyPopping::PlayTheSound() {
   if (!_jellySounds || _generalSounds.empty()) return;
   const int pick = Random::Shared().Range(0, static_cast<int>(_generalSounds.size()));
-  _jellySounds->SetClip(_generalSounds[static_cast<size_t>(pick)]);
+  PlayOnJelly(_generalSounds[static_cast<size_t>(pick)]);
+}
+
+void JellyPopping::PlayOnJelly(const Clip& clip) {
+  if (!_jellySounds || !clip) return;
+  // The jelly's own source is not the sound manager's, so it minds the sound switch here.
+  _jellySounds->SetMute(!VedeZerEdodoz::SavedPrefsHandler::GetStatus(VedeZerEdodoz::PrefsAttribute::SoundsStatus));
+  _jellySounds->SetClip(clip);
   _jellySounds->Play();
 }
 

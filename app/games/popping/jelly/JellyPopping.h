@@ -62,4 +62,5 @@ class JellyPopping : public engine::Component, public engine::IPointerDownHandle
   void JellyFishMovement();
   // Lets the creature swim out on its own (the bubble stays where it was popped).
   void FreeTheCreature(bool overrideDirection);
+  void PlayOnJelly(const Clip& clip);
 };

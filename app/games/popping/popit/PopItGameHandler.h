@@ -52,7 +52,6 @@ class PopItGameHandler : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   static engine::Ref<PopItGameHandler>& InstanceRef();

@@ -40,7 +40,6 @@ class PopItToyHandler : public engine::Component {
 
  protected:
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Routine FlipToy();
