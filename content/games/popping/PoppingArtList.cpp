@@ -92,21 +92,25 @@ std::string PopTabAddress(const PopSubGame& g) { return "PopTab_" + std::string(
 const std::vector<PopItToy>& PopItToys() {
   static const std::vector<PopItToy> kToys = {
       {"Square", PopItShape::Square, {5, 5, 5, 5, 5}},
-      {"Heart", PopItShape::Heart, {2, 5, 5, 4, 3, 1}},
+      // Narrower rows and a closer pitch keep every pop inside the heart's lobes and tip.
+      {"Heart", PopItShape::Heart, {2, 4, 4, 3, 1}, 1.25f, 0.1f},
       {"Circle", PopItShape::Circle, {3, 5, 5, 5, 3}},
   };
   return kToys;
 }
 
-std::vector<PopSpot> PopRow(const PopItToy& toy, int row) {
+float PopRowY(const PopItToy& toy, int row) {
   const int rows = static_cast<int>(toy.rows.size());
+  return ((rows - 1) / 2.0f - static_cast<float>(row)) * toy.pitch + toy.lift;
+}
+
+std::vector<PopSpot> PopRow(const PopItToy& toy, int row) {
   const int count = toy.rows[static_cast<size_t>(row)];
-  const float y = ((rows - 1) / 2.0f - row) * kPopPitch;
-  std::vector<PopSpot> spots;
+  const float y = PopRowY(toy, row);
   // The heart's two top pops sit apart, one in each lobe.
-  if (toy.shape == PopItShape::Heart && row == 0 && count == 2)
-    return {{-1.5f * kPopPitch, y}, {1.5f * kPopPitch, y}};
-  for (int i = 0; i < count; ++i) spots.push_back({(i - (count - 1) / 2.0f) * kPopPitch, y});
+  if (toy.shape == PopItShape::Heart && row == 0 && count == 2) return {{-1.5f * toy.pitch, y}, {1.5f * toy.pitch, y}};
+  std::vector<PopSpot> spots;
+  for (int i = 0; i < count; ++i) spots.push_back({(static_cast<float>(i) - (count - 1) / 2.0f) * toy.pitch, y});
   return spots;
 }
 

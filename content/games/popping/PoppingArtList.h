@@ -64,15 +64,17 @@ struct PopItToy {
   const char* name;
   PopItShape shape;
   std::vector<int> rows;  // pops per row, top to bottom
+  float pitch = 1.3f;     // world units between pop centres
+  float lift = 0;         // the rows' middle, above the toy's centre
 };
 const std::vector<PopItToy>& PopItToys();
-inline constexpr float kPopPitch = 1.3f;   // world units between pop centres
-inline constexpr float kPopSize = 1.16f;   // a pop's diameter in world units
+inline constexpr float kPopSize = 1.16f;  // a pop's diameter in world units
 struct PopSpot {
   float x, y;  // world units from the toy's centre, y up
 };
-// The centres of row `row`'s pops.
+// The centres of row `row`'s pops, and the height of the row.
 std::vector<PopSpot> PopRow(const PopItToy& toy, int row);
+float PopRowY(const PopItToy& toy, int row);
 inline constexpr int kRainbowColours = 7;
 std::uint32_t RainbowColour(int i);
 std::string PopAddress(int colour, bool popped);

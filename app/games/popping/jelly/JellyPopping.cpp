@@ -117,6 +117,9 @@ void JellyPopping::FreeTheCreature(bool overrideDirection) {
   if (auto* swim = creature.GetComponent<JellyIconMovement>()) {
     if (overrideDirection) swim->_moveDirection = JellyIconMovement::Direction::Right;
     swim->SetEnabled(true);
+    // The creature pictures face left; one swimming right turns round.
+    if (auto* look = creature.GetComponent<engine::SpriteRenderer>())
+      look->SetFlipX(swim->_moveDirection == JellyIconMovement::Direction::Right);
   }
   if (auto* bob = creature.GetComponent<JellyIconBalloonEffect>()) bob->SetEnabled(true);
 }

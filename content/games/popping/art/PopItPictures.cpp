@@ -67,12 +67,12 @@ void BodyPath(cairo_t* cr, list::PopItShape shape, double cx, double cy, double 
     case list::PopItShape::Heart: {
       // The classic heart curve, scaled so its lobes and tip hold every row of pops.
       cairo_new_path(cr);
-      const double s = 0.245 * px;
+      const double s = 0.25 * px;
       for (int i = 0; i <= 200; ++i) {
         const double t = 2 * kPi * i / 200.0;
         const double x = 16 * std::pow(std::sin(t), 3);
         const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        const double X = cx + x * s, Y = cy - (y + 2.2) * s;
+        const double X = cx + x * s, Y = cy - (y * s + 0.4 * px);
         if (i == 0)
           cairo_move_to(cr, X, Y);
         else
@@ -94,9 +94,9 @@ void DrawBody(cairo_t* cr, int w, int h, const list::PopItToy& toy) {
   cairo_clip(cr);
   const int rows = static_cast<int>(toy.rows.size());
   for (int row = 0; row < rows; ++row) {
-    const double yCentre = cy - ((rows - 1) / 2.0 - row) * list::kPopPitch * px;
-    const double top = row == 0 ? 0 : yCentre - list::kPopPitch * px / 2;
-    const double bottom = row == rows - 1 ? h : yCentre + list::kPopPitch * px / 2;
+    const double yCentre = cy - list::PopRowY(toy, row) * px;
+    const double top = row == 0 ? 0 : yCentre - toy.pitch * px / 2;
+    const double bottom = row == rows - 1 ? h : yCentre + toy.pitch * px / 2;
     cairo_rectangle(cr, 0, top, w, bottom - top + 1);
     const Color band = Darker(Hex(list::RainbowColour(row)), 0.05f);
     FillLinear(cr, 0, top, 0, bottom, Lighter(band, 0.12f), band);
@@ -131,7 +131,7 @@ void DrawRoom(cairo_t* cr, int w, int h) {
   Wash(cr, w, h, Hex(0xFFE6F6), Hex(0xD9CCFF), Color{1, 1, 1, 0.55f});
   // Confetti dots in the rainbow.
   const double kDots[][3] = {{0.1, 0.3, 0.02}, {0.9, 0.15, 0.025}, {0.85, 0.8, 0.018}, {0.15, 0.85, 0.022},
-                             {0.62, 0.2, 0.015}, {0.05, 0.6, 0.016}, {0.95, 0.5, 0.02}, {0.55, 0.95, 0.018}};
+                             {0.35, 0.97, 0.015}, {0.05, 0.6, 0.016}, {0.95, 0.5, 0.02}, {0.55, 0.95, 0.018}};
   int i = 0;
   for (const auto& d : kDots) {
     CirclePath(cr, d[0] * w, d[1] * h, d[2] * w);

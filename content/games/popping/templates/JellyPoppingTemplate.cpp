@@ -26,7 +26,7 @@ namespace list = content::games::popping;
 
 namespace {
 
-constexpr float kRiseSpeed = 2.2f;  // world units per second before the pop
+constexpr float kRiseSpeed = 1.7f;  // world units per second before the pop
 constexpr float kBubbleRadius = 1.3f;
 constexpr int kCreatureOrder = 10;
 constexpr int kBubbleOrder = 11;

@@ -46,7 +46,7 @@ GameObject* BuildPopItToy(Transform* parent, int index) {
     for (const list::PopSpot& spot : list::PopRow(toy, r)) {
       SpriteRenderer* pop = SpriteObject(set->transform(), "Pop" + std::to_string(++n), list::PopAddress(r, false),
                                          kPopOrder, {spot.x, spot.y, 0});
-      pop->gameObject().AddComponent<CircleCollider2D>()->SetRadius(list::kPopPitch / 2 * 0.98f);
+      pop->gameObject().AddComponent<CircleCollider2D>()->SetRadius(toy.pitch / 2 * 0.98f);
       pop->gameObject().AddComponent<PopHandler>();
     }
     handler->_popSprites.push_back({Picture(list::PopAddress(r, false)), Picture(list::PopAddress(r, true))});

@@ -34,7 +34,7 @@ namespace {
 constexpr float kBalloonRiseSpeed = 2.4f;
 constexpr float kBubbleRiseSpeed = 1.8f;
 constexpr float kSpawnSeconds = 1.1f;
-constexpr float kContentScale = 0.95f;
+constexpr float kContentScale = 1.05f;
 
 Color FromRgb(std::uint32_t rgb) {
   return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -49,7 +49,7 @@ GameObject* BuildBurst(Transform* parent, const char* name, const char* picture,
   ps->main.looping = false;
   ps->main.startLifetime = ParticleCurve::Between(0.35f, 0.6f);
   ps->main.startSpeed = ParticleCurve::Between(speed * 0.5f, speed);
-  ps->main.startSize = ParticleCurve::Between(0.12f, 0.22f);
+  ps->main.startSize = ParticleCurve::Between(0.2f, 0.38f);
   ps->main.startRotation = ParticleCurve::Between(0, 360);
   ps->main.gravityModifier = 0.25f;
   ps->main.simulationSpace = ParticleSimulationSpace::World;
@@ -86,7 +86,7 @@ void AddRiser(GameObject& go, float speed, float swayAmplitude, float radius, fl
 
 }  // namespace
 
-GameObject* BuildBalloonPop(Transform* parent) { return BuildBurst(parent, "BalloonPop", "PopShred.png", 14, 2.2f); }
+GameObject* BuildBalloonPop(Transform* parent) { return BuildBurst(parent, "BalloonPop", "PopShred.png", 22, 2.6f); }
 GameObject* BuildBubblePop(Transform* parent) {
   return BuildBurst(parent, "BubblePop", list::kJellySparkle, 10, 1.6f);
 }
