@@ -167,11 +167,17 @@ TEST_F(JellyGame, SpawnPointsKeepTheirDistanceOrMirrorAndStayInside) {
 
 TEST_F(JellyGame, RisingJellyIsDestroyedOnceItsCentrePassesTheTopEdge) {
   JellyPopping* jelly = LoneJelly(Kind::Octopus, {0, 7.0f, 0});
+  jelly->GetComponent<JellyBalloonMovement>()->SetEnabled(false);
   Ref<JellyPopping> alive(jelly);
-  ASSERT_TRUE(StepUntil([&] { return !alive || alive->transform().position().y > 7.5f; }, 2));
-  ASSERT_TRUE(alive);
-  ASSERT_TRUE(StepUntil([&] { return !alive; }, 1));
-  EXPECT_TRUE(StepUntil([&] { return !alive; }, 0));
+  float lastSeen = 0;
+  while (alive && tw.time() < 3) {
+    lastSeen = alive->transform().position().y;
+    tw.Step();
+  }
+  ASSERT_FALSE(alive);
+  // The last frame it was seen it had not passed the edge; one step of 2 units/s later it had.
+  EXPECT_LE(lastSeen, ScreenBoundsManager::GetScreenHalfHeight());
+  EXPECT_GT(lastSeen, ScreenBoundsManager::GetScreenHalfHeight() - 0.05f);
 }
 
 TEST_F(JellyGame, ACreatureSwimmingRightTakesItsJellyAwayPastTheWidthPlusFour) {

@@ -14,6 +14,7 @@ namespace poppingtest {
 
 using gametest::Clip;
 using gametest::Picture;
+using gametest::RectUnder;
 using gametest::Tone;
 
 class PoppingTest : public gametest::GameTest {
