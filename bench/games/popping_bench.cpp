@@ -19,6 +19,9 @@
 #include "content/games/popping/templates/PoppingHubTemplate.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullDevice.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -52,6 +55,10 @@ void RunMinute(benchmark::State& state, const Play& play) {
   for (auto _ : state) {
     AppRunState::Reset();
     testing::TestWorld tw;
+    gpu::DeviceOptions options;
+    options.backend = gpu::Backend::Null;
+    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
+    RegisterRenderAssetLoaders(AssetCatalog::Current());
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     content::RegisterContent(tw.world());
     GameObject* game = tw.world().Instantiate(play.build, nullptr);

@@ -20,9 +20,9 @@ using content::bake::SpriteSettings;
 using engine::Color;
 namespace list = content::games::popping;
 
-// The balloon's body is centred at 40 % from the top, so the picture's pivot there puts
-// the content in the middle of the body; the knot and a curly string hang below.
-constexpr double kBalloonCentre = 0.4;
+// The body sits in the middle of the picture, so the content drawn at the balloon's centre
+// lands on the body; the knot and a curly string hang below, with as much room left above.
+constexpr double kBalloonCentre = 0.5;
 
 void BalloonBodyPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   // An egg: rounder at the top, narrowing to the knot.
@@ -33,7 +33,7 @@ void BalloonBodyPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 void DrawBalloon(cairo_t* cr, int w, int h, Color base) {
-  const double cx = w / 2.0, cy = h * kBalloonCentre, rx = w * 0.44, ry = h * 0.34;
+  const double cx = w / 2.0, cy = h * kBalloonCentre, rx = w * 0.44, ry = h * 0.284;
   // String first, behind the knot.
   cairo_move_to(cr, cx, cy + ry + h * 0.03);
   cairo_curve_to(cr, cx - w * 0.12, cy + ry + h * 0.12, cx + w * 0.12, cy + ry + h * 0.18, cx - w * 0.02, h - 4.0);
@@ -172,12 +172,11 @@ void DrawShred(cairo_t* cr, int w, int h) {
 
 void RegisterBalloonPictures(content::bake::AssetRegistry& r) {
   const content::bake::Labels sprites = {"Sprites"};
-  const SpriteSettings balloon{.pivot = {0.5f, 1.0f - static_cast<float>(kBalloonCentre)}};
   for (size_t i = 0; i < list::BalloonColours().size(); ++i) {
     const Color base = Hex(list::BalloonColours()[i].rgb);
     r.RegisterPicture(
-        list::BalloonAddress(static_cast<int>(i)), sprites, {300, 420},
-        [base](cairo_t* c, int w, int h) { DrawBalloon(c, w, h, base); }, balloon);
+        list::BalloonAddress(static_cast<int>(i)), sprites, {300, 504},
+        [base](cairo_t* c, int w, int h) { DrawBalloon(c, w, h, base); });
   }
   r.RegisterPicture(list::kBubbleShell, sprites, {320, 320}, DrawSoapBubble);
   for (const list::PopSubGame& g : list::PopSubGames()) {
@@ -191,8 +190,7 @@ void RegisterBalloonPictures(content::bake::AssetRegistry& r) {
                       [g](cairo_t* c, int w, int h) { DrawTab(c, w, h, g); });
   }
   r.RegisterPicture("PopTabRing.png", sprites, {200, 200}, DrawTabRing);
-  r.RegisterPicture(list::kHubBackground, sprites, {540, 720}, DrawSky,
-                    SpriteSettings{.pixelsPerUnit = 720 / 15.36f});
+  r.RegisterPicture(list::kHubBackground, sprites, {540, 720}, DrawSky);
   r.RegisterPicture(list::kHubCircle, sprites, {256, 256}, DrawCircle);
   r.RegisterPicture("PopShred.png", sprites, {64, 64}, DrawShred);
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};

@@ -138,8 +138,9 @@ void RegisterJellyPictures(content::bake::AssetRegistry& r) {
                         [kind, look](cairo_t* c, int w, int h) { DrawCreature(c, w, h, kind, look); });
   r.RegisterPicture(list::kJellyBubble, sprites, {330, 330}, DrawJellyBubble);
   r.RegisterPicture(list::kJellySparkle, sprites, {64, 64}, DrawSparkle);
-  // Wide and tall enough to fill a tablet's screen too (11.52 x 15.36 units).
-  r.RegisterPicture(list::kJellyBackground, sprites, {540, 720}, DrawSea, SpriteSettings{.pixelsPerUnit = 720 / 15.36f});
+  // Wide and tall enough to fill a tablet's screen too (3:4); the template makes it a
+  // sprite as tall as the screen.
+  r.RegisterTexture(list::kJellyBackground, {"Textures"}, {540, 720}, DrawSea);
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JellyPopping.png", sprites, {256, 160},

@@ -154,15 +154,14 @@ void RegisterPopItPictures(content::bake::AssetRegistry& r) {
   }
   const int body = static_cast<int>(list::kPopItBodyUnits * list::kPopItBodyPixelsPerUnit);
   for (const list::PopItToy& toy : list::PopItToys()) {
-    r.RegisterPicture(
-        list::PopItBodyAddress(toy), sprites, {body, body},
-        [toy](cairo_t* c, int w, int h) { DrawBody(c, w, h, toy); },
-        SpriteSettings{.pixelsPerUnit = list::kPopItBodyPixelsPerUnit});
+    // A texture: the template makes it a sprite of kPopItBodyPixelsPerUnit, lighter than
+    // one of the game density and still sharp on a phone.
+    r.RegisterTexture(list::PopItBodyAddress(toy), {"Textures"}, {body, body},
+                      [toy](cairo_t* c, int w, int h) { DrawBody(c, w, h, toy); });
     r.RegisterPicture(list::PopItTabAddress(toy), sprites, {200, 200},
                       [toy](cairo_t* c, int w, int h) { DrawToyTab(c, w, h, toy); });
   }
-  r.RegisterPicture(list::kPopItBackground, sprites, {540, 720}, DrawRoom,
-                    SpriteSettings{.pixelsPerUnit = 720 / 15.36f});
+  r.RegisterTexture(list::kPopItBackground, {"Textures"}, {540, 720}, DrawRoom);
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_PopIt.png", sprites, {256, 160},

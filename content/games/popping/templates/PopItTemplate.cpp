@@ -37,7 +37,7 @@ GameObject* BuildPopItToy(Transform* parent, int index) {
   auto* handler = go->AddComponent<PopItToyHandler>();
   // The body is the toy's own picture, not a set: it lives on the toy's object.
   auto* body = go->AddComponent<SpriteRenderer>();
-  body->SetSprite(Picture(list::PopItBodyAddress(toy)));
+  body->SetSprite(TextureSprite(list::PopItBodyAddress(toy), list::kPopItBodyPixelsPerUnit));
   body->SetSortingOrder(kBodyOrder);
   for (size_t row = 0; row < toy.rows.size(); ++row) {
     const int r = static_cast<int>(row);

@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -44,8 +45,19 @@ SpriteRenderer* SpriteObject(Transform& parent, const std::string& name, const s
   return sr;
 }
 
-SpriteRenderer* Backdrop(Transform& parent, const std::string& picture) {
-  SpriteRenderer* sr = SpriteObject(parent, "Backdrop", picture, -1000, {0, 0, 5});
+std::shared_ptr<Sprite> TextureSprite(const std::string& address, float pixelsPerUnit) {
+  auto texture = AssetCatalog::Current().LoadNow<Texture2D>(address);
+  if (!texture) {
+    Log::Warning("Texture " + address + " is missing");
+    return nullptr;
+  }
+  if (!texture->texture()) return nullptr;
+  return Sprite::Create(texture->texture(), {}, {0.5f, 0.5f}, pixelsPerUnit);
+}
+
+SpriteRenderer* Backdrop(Transform& parent, const std::string& texture) {
+  SpriteRenderer* sr = SpriteObject(parent, "Backdrop", "", -1000, {0, 0, 5});
+  sr->SetSprite(TextureSprite(texture, 720 / (2 * ScreenBoundsManager::GetScreenHalfHeight())));
   // The pictures are 3:4; a screen wider than that stretches them a little.
   const float pictureHalfWidth = ScreenBoundsManager::GetScreenHalfHeight() * 0.75f;
   const float stretch = std::max(1.0f, ScreenBoundsManager::GetScreenHalfWidth() / pictureHalfWidth);

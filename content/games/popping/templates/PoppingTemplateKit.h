@@ -26,8 +26,11 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& address);
 // A sprite object under `parent` at `position` (world units) drawn at `order`.
 engine::SpriteRenderer* SpriteObject(engine::Transform& parent, const std::string& name, const std::string& picture,
                                      int order, engine::Vec3 position = {});
-// A full-screen picture far behind the game, scaled up on screens wider than it.
-engine::SpriteRenderer* Backdrop(engine::Transform& parent, const std::string& picture);
+// A baked texture as a sprite of `pixelsPerUnit` (null without a GPU: nothing to draw).
+std::shared_ptr<engine::Sprite> TextureSprite(const std::string& address, float pixelsPerUnit);
+// A full-screen 3:4 texture far behind the game, as tall as the screen and scaled up on
+// screens wider than it.
+engine::SpriteRenderer* Backdrop(engine::Transform& parent, const std::string& texture);
 
 // A canvas drawn by the game camera on the given layer and order.
 engine::Canvas* GameCanvas(engine::Transform& parent, const std::string& name, int sortingOrder,
