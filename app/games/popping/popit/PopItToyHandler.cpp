@@ -41,10 +41,13 @@ void PopItToyHandler::OnPop() {
   if (auto* game = PopItGameHandler::Instance()) game->PlayPopSound();
   if (_wobble) _wobble->Kill(true);
   _wobble = engine::tween::ShakeScale(transform(), _shakeStrength, DURATION, 2, 0, true);
-  if (_currentPopCount >= _totalPopCount && !_flipping) {
-    BlockTouch(true);
-    StartRoutine(FlipToy());
-  }
+  if (_currentPopCount >= _totalPopCount && !_flipping) StartFlip();
+}
+
+void PopItToyHandler::StartFlip() {
+  BlockTouch(true);
+  _blocking = true;
+  StartRoutine(FlipToy());
 }
 
 engine::Routine PopItToyHandler::FlipToy() {
@@ -57,6 +60,20 @@ engine::Routine PopItToyHandler::FlipToy() {
   TurnTo(target);
   _currentPopCount = 0;
   BlockTouch(false);
+  _blocking = false;
+}
+
+void PopItToyHandler::OnDisable() {
+  // A toy taken away during its pause (the game closing) must not leave touches blocked;
+  // its routine has stopped, so it turns over when it is shown again.
+  if (!_blocking) return;
+  BlockTouch(false);
+  _blocking = false;
+  _flipping = false;
+}
+
+void PopItToyHandler::OnEnable() {
+  if (_totalPopCount > 0 && _currentPopCount >= _totalPopCount && !_flipping) StartFlip();
 }
 
 void PopItToyHandler::TurnTo(float target) {

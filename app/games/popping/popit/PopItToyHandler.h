@@ -40,8 +40,11 @@ class PopItToyHandler : public engine::Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void StartFlip();
   engine::Routine FlipToy();
   // Turns the toy to `angle` (degrees about the vertical axis, 180 to 360) and raises the
   // pops once the turn reaches edge-on.
@@ -50,6 +53,7 @@ class PopItToyHandler : public engine::Component {
 
   bool _flipMarked = false;  // the pops of this turn have sprung back
   bool _flipping = false;
+  bool _blocking = false;  // touches are blocked for the pause before the turn
   float _facing = 0;
   float _turnFrom = 0, _turnTo = 0;
   engine::TweenHandle _wobble, _turn;

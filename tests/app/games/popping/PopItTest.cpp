@@ -176,6 +176,21 @@ TEST_F(PopIt, ALongFrameThatStepsOverEdgeOnStillRaisesThePops) {
   EXPECT_EQ(Pressed(0), 6);
 }
 
+TEST_F(PopIt, AToyTakenAwayDuringItsPauseReleasesTouchesAndTurnsWhenBack) {
+  PressAll(0);
+  ASSERT_TRUE(TouchesBlocked());
+  Toy(0).gameObject().SetActive(false);
+  EXPECT_FALSE(TouchesBlocked());
+  tw.StepSeconds(2);
+  EXPECT_EQ(Pressed(0), 6);
+  Toy(0).gameObject().SetActive(true);
+  EXPECT_TRUE(TouchesBlocked());
+  tw.StepSeconds(2.2f);
+  EXPECT_FALSE(TouchesBlocked());
+  EXPECT_EQ(Pressed(0), 0);
+  EXPECT_NEAR(Angle(0), 180, 0.01f);
+}
+
 TEST_F(PopIt, TabsSwapToysBehindTheCircleAndEachToyKeepsItsPops) {
   Click(*Pops(0)[0]);
   tabs[0]->SetIsOn(true);  // the current tab: nothing happens
