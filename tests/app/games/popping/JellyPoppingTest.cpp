@@ -199,9 +199,19 @@ TEST_F(JellyGame, ACreatureSwimmingRightTakesItsJellyAwayPastTheWidthPlusFour) {
   EXPECT_LE(lastX, width + 4 + 0.2f);
 }
 
-TEST_F(JellyGame, ASecondTouchOnAPoppedJellyDoesNothing) {
-  JellyPopping* jelly = LoneJelly(Kind::Crab);
+TEST_F(JellyGame, APopClearsTheTiltAndASecondTouchDoesNothing) {
+  // Each jelly rises tilted by a whole number of degrees from -10 to 20.
+  JellyPopping* jelly = nullptr;
+  for (int i = 0; i < 30; ++i) {
+    jelly = LoneJelly(Kind::Crab);
+    float tilt = jelly->transform().eulerAngles().z;
+    if (tilt > 180) tilt -= 360;
+    EXPECT_GE(tilt, -10.001f);
+    EXPECT_LE(tilt, 20.001f);
+    EXPECT_NEAR(tilt, std::round(tilt), 1e-3f);
+  }
   PointerDown(*jelly);
+  EXPECT_NEAR(jelly->transform().eulerAngles().z, 0, 1e-3f);
   EXPECT_TRUE(jelly->check);
   EXPECT_FLOAT_EQ(jelly->bubbleImgae->color().a, 0);
   auto* source = jelly->GetComponent<AudioSource>();
