@@ -58,6 +58,12 @@ engine::Routine PoppinGameSelectionHandler::LoadFirst(std::string templateName) 
     engine::tween::Scale(*_transitionPanel, restScale, shrinkDuration)->SetEase(shrinkEase);
 }
 
+void PoppinGameSelectionHandler::ChangeInstrument(engine::Transform& tab, bool isOn) {
+  if (!isOn) return;
+  for (int i = 0; TabToggle(i); ++i)
+    if (&TabToggle(i)->transform() == &tab) return Choose(i, tab.gameObject().name(), &tab);
+}
+
 void PoppinGameSelectionHandler::OnTabChosen(int index) {
   prevObject = index;
   if (auto* facade = VedeZerEdodoz::PluginManager::Instance()) facade->PauseBgMusic();

@@ -35,6 +35,10 @@ class PoppinGameSelectionHandler : public TabHub {
   // The tab whose sub-game was last asked for.
   int prevObject = 0;
 
+  // A tab's toggle changed: switching one on chooses its sub-game (the tab's object name);
+  // the tabs bound at start call this through the hub's own listeners.
+  void ChangeInstrument(engine::Transform& tab, bool isOn);
+
   std::string TypeName() const override { return "PoppinGameSelectionHandler"; }
 
  protected:

@@ -281,6 +281,8 @@ TEST_F(PoppingHub, OpensOnTheEntrysTabWithItsColoursAndWithoutCovering) {
 
 TEST_F(PoppingHub, TheCurrentTabAgainDoesNothing) {
   tabs[1]->SetIsOn(true);
+  hub->ChangeInstrument(tabs[1]->transform(), true);
+  hub->ChangeInstrument(tabs[0]->transform(), false);  // a tab switching off changes nothing
   tw.Step();
   EXPECT_FALSE(hub->IsSwitching());
   EXPECT_FALSE(TouchesBlocked());
