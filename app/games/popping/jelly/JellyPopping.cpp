@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 using engine::Random;
@@ -50,6 +51,9 @@ void JellyPopping::OnPointerDown(engine::PointerEventData&) {
   transform().SetRotation(engine::Quat::Identity());
   FishMovementSelection();
   check = true;
+  // The clear, popped bubble stays where it was while a fish swims out of it; it must not
+  // catch the touches meant for the jellies rising behind it.
+  if (auto* touchArea = GetComponent<engine::Collider2D>()) touchArea->SetEnabled(false);
 }
 
 void JellyPopping::FishMovementSelection() {

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/app/games/popping/PoppingFixture.h"
 
@@ -33,6 +34,7 @@ struct JellyParts {
 GameObject* MakeJelly(Transform* parent, JellyParts* parts) {
   GameObject* go = GameObject::Create("Jelly", parent);
   auto* bubble = go->AddComponent<SpriteRenderer>();
+  go->AddComponent<CircleCollider2D>();
   auto* source = go->AddComponent<AudioSource>();
   auto* jelly = go->AddComponent<JellyPopping>();
   jelly->_jellySounds = source;
@@ -212,6 +214,7 @@ TEST_F(JellyGame, APopClearsTheTiltAndASecondTouchDoesNothing) {
   }
   PointerDown(*jelly);
   EXPECT_NEAR(jelly->transform().eulerAngles().z, 0, 1e-3f);
+  EXPECT_FALSE(jelly->GetComponent<CircleCollider2D>()->enabled());  // no longer in the way
   EXPECT_TRUE(jelly->check);
   EXPECT_FLOAT_EQ(jelly->bubbleImgae->color().a, 0);
   auto* source = jelly->GetComponent<AudioSource>();
