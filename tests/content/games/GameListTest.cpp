@@ -23,7 +23,6 @@ namespace {
 // lands; the test fails if a listed game already has a template.
 const std::set<std::string> kNotYetBuilt = {
     "Painting", "TapColoring", "GlowDrawing", "MirrorDrawing", "Mandala",
-    "JellyPopping", "Balloons", "Bubbles", "PopIt",
 };
 
 class GameList : public ::testing::Test {
