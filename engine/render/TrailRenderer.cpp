@@ -34,7 +34,8 @@ std::vector<StripPoint> TrailRenderer::StripPoints() const {
   points.reserve(path.size());
   for (std::size_t i = 0; i < path.size(); ++i) {
     float t = static_cast<float>(i) / static_cast<float>(path.size() - 1);
-    points.push_back({path[i], Lerp(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t)});
+    Color color = colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t);
+    points.push_back({path[i], Lerp(startWidth, endWidth, t), color});
   }
   return points;
 }
