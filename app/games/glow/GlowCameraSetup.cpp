@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/games/common/GameFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,7 +16,9 @@ void SetCameras(engine::Camera* main, engine::Camera* postProcessing, engine::Ca
   if (std::none_of(stack.begin(), stack.end(), [main](const auto& c) { return c.Get() == main; }))
     stack.emplace_back(main);
   engine::Log::Info("_camera : " + main->gameObject().name());
-  if (canvas) GameFrame::RenderThroughMainCamera(canvas);
+  // The game's own canvas stays a screen overlay, drawn after the bloom: only the drawing
+  // glows, and the buttons and swatches stay crisp.
+  (void)canvas;
   engine::Vec3 at = main->transform().position();
   at.y = postProcessing->transform().position().y;
   main->transform().SetPosition(at);

@@ -8,8 +8,8 @@ class Canvas;
 
 namespace glow {
 
-// The main camera joins the stack of `postProcessing` as an overlay and takes its height;
-// the canvas (if any) is drawn through the main camera.
+// The main camera joins the stack of `postProcessing` as an overlay and takes its height.
+// The game's canvas is left a screen overlay on purpose (see the definition).
 void SetCameras(engine::Camera* main, engine::Camera* postProcessing, engine::Canvas* canvas);
 // Undoes SetCameras when the game goes: the main camera draws on its own again, so the
 // screen is never left without a camera while the next game is put in place.

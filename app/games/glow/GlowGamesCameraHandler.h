@@ -21,5 +21,4 @@ class GlowGamesCameraHandler : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsUpdates() const override { return false; }
 };

@@ -23,7 +23,8 @@ void GlowSelectionHandler::Awake() {
 void GlowSelectionHandler::Start() {
   GameFrame::ChangeUpperPanelImage(_notifiacationSprite);
   if (_transitionPanel) _transitionPanel->SetLocalScale({0, 0, 0});
-  GameFrame::RenderThroughMainCamera(_canvas.Get());
+  // The tabs and the circle stay a screen overlay, above the glow games' bloom, like the
+  // games' own buttons.
   if (_contentRect) BindToggles(*_contentRect);
   _currentSelectedToggle = TabToggle(CurrentTab());
   InitPanel();

@@ -44,7 +44,6 @@ class GlowSelectionHandler : public TabHub {
  protected:
   void Awake() override;
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
   void OnTabChosen(int index) override;
   engine::Routine OnContentPlaced(int index, engine::GameObject* content) override;
