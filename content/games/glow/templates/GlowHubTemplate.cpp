@@ -66,6 +66,7 @@ GameObject* BuildGlowHub(Transform* parent, int tab) {
   row->SetPivot({0.5f, 0});
   row->SetAnchoredPosition({0, 0});
   auto* group = row->gameObject().AddComponent<ToggleGroup>();
+  hub->_contentRect = row;
 
   engine::Image* circle = kit::Image(canvas->transform(), "TransitionPanel", {}, {kCircleSize, kCircleSize}, "GlowCircle.png");
   circle->SetRaycastTarget(false);
