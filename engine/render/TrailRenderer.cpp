@@ -12,6 +12,8 @@ Vec3 TrailRenderer::GetPosition(int i) const {
   return i >= 0 && i < positionCount() ? _points[static_cast<std::size_t>(i)].position : Vec3{};
 }
 
+void TrailRenderer::AddPosition(Vec3 position) { _points.push_back({position, Time().time()}); }
+
 void TrailRenderer::LateUpdate() {
   double now = Time().time();
   auto fresh =

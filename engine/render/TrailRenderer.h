@@ -32,6 +32,9 @@ class TrailRenderer : public Renderer {
 
   // Forgets the whole path (after the object jumps somewhere).
   void Clear() { _points.clear(); }
+  // Keeps a point now, as if the object had passed there: a trail made this frame starts
+  // where it was put, before its first LateUpdate.
+  void AddPosition(Vec3 position);
   // Kept points, oldest first (the head is the object's current position, not counted).
   int positionCount() const { return static_cast<int>(_points.size()); }
   Vec3 GetPosition(int i) const;

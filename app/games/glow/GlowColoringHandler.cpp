@@ -146,6 +146,7 @@ void GlowColoringHandler::CreateTrailObj(engine::Vec3 targetPos) {
       trail->SetRainbowColor();
     else
       trail->SetColor(_activeColor);
+    trail->BeginAtCurrentPosition();
   }
   _drawingStack.emplace_back(stroke);
   if (!_redoStack.empty()) DestroyAll(_redoStack);

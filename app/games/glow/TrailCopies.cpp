@@ -20,7 +20,10 @@ engine::GameObject* AddTrailCopy(const engine::ObjectTemplate& copy, engine::Gam
     else
       trail->SetColor(source->GetColor());
   }
-  if (trail) trail->Clear();
+  if (trail) {
+    trail->Clear();
+    trail->BeginAtCurrentPosition();
+  }
   return twin;
 }
 

@@ -61,6 +61,12 @@ void TrailHandler::Clear() {
   if (_trailRenderer) _trailRenderer->Clear();
 }
 
+void TrailHandler::BeginAtCurrentPosition() {
+  // A stroke made this frame keeps its first point only from its first LateUpdate, one
+  // frame later, when the finger may have moved on: the line would miss its start.
+  if (_trailRenderer) _trailRenderer->AddPosition(transform().position());
+}
+
 void TrailHandler::LateUpdate() {
   if (StrokeInProgress()) {
     _hasStarted = true;

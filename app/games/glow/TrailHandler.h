@@ -32,6 +32,8 @@ class TrailHandler : public engine::Component {
   void SetRainbowColor();
   engine::Color GetColor() const { return _trailColor; }
   void Clear();
+  // The line begins at the stroke's current position (called once it has been put there).
+  void BeginAtCurrentPosition();
 
   std::string TypeName() const override { return "TrailHandler"; }
 

@@ -81,6 +81,9 @@ TEST_F(Strips, TrailFollowsItsObjectAndForgetsOldPoints) {
   EXPECT_EQ(trail->positionCount(), 1);
   trail->Clear();
   EXPECT_EQ(trail->positionCount(), 0);
+  trail->AddPosition({1, 2, 0});
+  EXPECT_EQ(trail->positionCount(), 1);
+  EXPECT_EQ(trail->GetPosition(0), (Vec3{1, 2, 0}));
 }
 
 TEST_F(Strips, TrailWithAGradientColoursItsLengthFromHeadToTail) {
