@@ -41,7 +41,7 @@ GameObject* BuildSparkles(Transform& effects) {
   ps->main.looping = true;
   ps->main.startLifetime = ParticleCurve::Between(0.45f, 0.85f);
   ps->main.startSpeed = ParticleCurve::Between(0.3f, 1.3f);
-  ps->main.startSize = ParticleCurve::Between(0.14f, 0.34f);
+  ps->main.startSize = ParticleCurve::Between(0.22f, 0.5f);
   ps->main.startRotation = ParticleCurve::Between(0, 90);
   ps->main.simulationSpace = ParticleSimulationSpace::World;
   ps->main.maxParticles = 48;
@@ -132,10 +132,10 @@ Camera* GlowCamera(Transform& root) {
   // tinted darker than the threshold, does not. The games' buttons are drawn after the bloom.
   camera->bloom.threshold = 0.7f;
   camera->bloom.softKnee = 0.2f;
-  camera->bloom.intensity = 2.5f;
-  // The blur runs on a quarter-size picture: the glow stays soft and the frame stays cheap.
-  camera->bloom.downsample = 4;
-  camera->bloom.iterations = 3;
+  camera->bloom.intensity = 4.0f;
+  // The blur runs on an eighth-size picture: a wide soft glow for few, small passes.
+  camera->bloom.downsample = 8;
+  camera->bloom.iterations = 2;
   return camera;
 }
 
