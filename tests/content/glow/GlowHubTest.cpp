@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/games/glow/GlowGamesCameraHandler.h"
 #include "app/games/glow/GlowSelectionHandler.h"
 #include "content/games/glow/GlowArtList.h"
 #include "content/games/glow/templates/GlowHubTemplate.h"
@@ -112,6 +113,19 @@ TEST_F(GlowHub, TheMainCameraJoinsTheGlowStackOnlyWhileAGameIsOnScreen) {
   EXPECT_TRUE(glowCamera->bloomEnabled);
   EXPECT_EQ(glowCamera->cullingMask, 0);  // it draws nothing twice
   engine::DestroyImmediate(&hub->gameObject());
+  EXPECT_EQ(camera->renderType, engine::CameraRenderType::Base);
+
+  // The same set-up on its own, for a glow game without a drawing handler.
+  auto* go = engine::GameObject::Create("GlowCameraOnly");
+  auto* own = go->AddComponent<engine::Camera>();
+  auto* setup = go->AddComponent<GlowGamesCameraHandler>();
+  setup->_postProcessingCamera = own;
+  go->transform().SetPosition({0, 2, -10});
+  tw.Step();
+  EXPECT_EQ(camera->renderType, engine::CameraRenderType::Overlay);
+  EXPECT_FLOAT_EQ(camera->transform().position().y, 2);
+  ASSERT_EQ(own->cameraStack.size(), 1u);
+  engine::DestroyImmediate(go);
   EXPECT_EQ(camera->renderType, engine::CameraRenderType::Base);
 }
 

@@ -216,24 +216,21 @@ void DrawMirrorGuide(cairo_t* cr, int w, int h) {
   for (double y = w / 2.0; y < h; y += w * 1.6) SoftGlow(cr, w / 2.0, y, w * 0.45, Hex(0xB8B0FF, 0.4f));
 }
 
-// The mandala's faint compass: dotted rings and spokes round a centre star.
+// The mandala's faint compass: thin rings and dotted spokes round a centre star, dim
+// enough never to glow.
 void DrawMandalaGuide(cairo_t* cr, int w, int h) {
   double cx = w / 2.0, cy = h / 2.0;
-  Color faint = Hex(0xB8B0FF, 0.32f);
-  for (double r : {0.16, 0.3, 0.44}) {
-    int dots = static_cast<int>(r * 120);
-    for (int i = 0; i < dots; ++i) {
-      double a = i * 2 * kPi / dots;
-      CirclePath(cr, cx + r * w * std::cos(a), cy + r * w * std::sin(a), w * 0.004);
-      SetColor(cr, faint);
-      cairo_fill(cr);
-    }
+  for (double r : {0.17, 0.31, 0.45}) {
+    CirclePath(cr, cx, cy, r * w);
+    cairo_set_line_width(cr, w * 0.003);
+    SetColor(cr, Hex(0xB8B0FF, 0.22f));
+    cairo_stroke(cr);
   }
   for (int i = 0; i < 12; ++i) {
     double a = i * kPi / 6;
-    for (double r = 0.08; r < 0.46; r += 0.03) {
-      CirclePath(cr, cx + r * w * std::cos(a), cy + r * w * std::sin(a), w * 0.003);
-      SetColor(cr, faint);
+    for (double r = 0.08; r < 0.46; r += 0.045) {
+      CirclePath(cr, cx + r * w * std::cos(a), cy + r * w * std::sin(a), w * 0.0045);
+      SetColor(cr, Hex(0xB8B0FF, 0.3f));
       cairo_fill(cr);
     }
   }
