@@ -25,7 +25,7 @@ const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "Painting",      "TapColoring",
     "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
     "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
-    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox", "Instruments",   "FidgetSpinner",
+    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox",
 };
 
 class GameList : public ::testing::Test {
