@@ -24,8 +24,7 @@ namespace {
 const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "Painting",      "TapColoring",
     "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
-    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox",
+    "Fireworks",     "FireworkNinja", "Fountain",        "FireworkDrawing", "StarTrail",   "SurpriseBox",
 };
 
 class GameList : public ::testing::Test {
