@@ -72,7 +72,10 @@ engine::Routine GlowSelectionHandler::ChangePanelColors() {
   if (_transitionPanelImg) last = engine::ui::ColorTo(*_transitionPanelImg, colour, TRANSITION_NORMAL_DURATION);
   if (!last) co_return;
   last->OnComplete([done] { *done = true; });
-  co_await engine::WaitUntil([done] { return *done; });
+  // A named wait: GCC 12 destroys the captures of a lambda written inside a co_await
+  // expression twice.
+  engine::WaitUntil wait([done] { return *done; });
+  co_await wait;
 }
 
 void GlowSelectionHandler::OnTabFailed(int, const std::string&) {
