@@ -5,6 +5,8 @@
 // building); the GL runs add rasterising on whatever GPU is there (llvmpipe in CI).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDevice.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -42,19 +44,8 @@ int LiveParticles() {
 
 void RunFrame(benchmark::State& state, gpu::Backend backend, bool bloom) {
   engine::testing::TestWorld tw;
-  gpu::DeviceOptions options;
-  options.backend = backend;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.hidden = true;
-  options.vsync = false;
-  options.resizable = false;
-  if (!std::getenv("SDL_VIDEODRIVER")) options.headless = true;
-  std::shared_ptr<gpu::Device> device = gpu::CreateDevice(options);
-  if (!device) {
-    state.SkipWithError("No OpenGL context could be created");
-    return;
-  }
+  std::shared_ptr<gpu::Device> device = bench::CreateBenchDevice(state, backend, kWidth, kHeight);
+  if (!device) return;
   RenderSystem& render = tw.world().GetSystem<RenderSystem>();
   render.SetDevice(device);
   Input::SetScreenSize(kWidth, kHeight);

@@ -4,6 +4,8 @@
 // ribbons, sparkles, the camera stack); the GL run adds the rasteriser (llvmpipe here).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDevice.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -55,19 +57,8 @@ void RunFrame(benchmark::State& state, gpu::Backend backend, bool bloom = true) 
   testing::TestWorld tw;
   platform::Services::Install(std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR));
   platform::Services::Display().SetSize(kWidth, kHeight);
-  gpu::DeviceOptions options;
-  options.backend = backend;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.hidden = true;
-  options.vsync = false;
-  options.resizable = false;
-  if (!std::getenv("SDL_VIDEODRIVER")) options.headless = true;
-  std::shared_ptr<gpu::Device> device = gpu::CreateDevice(options);
-  if (!device) {
-    state.SkipWithError("No OpenGL context could be created");
-    return;
-  }
+  std::shared_ptr<gpu::Device> device = bench::CreateBenchDevice(state, backend, kWidth, kHeight);
+  if (!device) return;
   RenderSystem& render = tw.world().GetSystem<RenderSystem>();
   render.SetDevice(device);
   AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);

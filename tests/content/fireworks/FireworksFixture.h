@@ -17,21 +17,20 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
-#include "tests/kit/GameTest.h"
+#include "tests/kit/PluginGameTest.h"
 
 namespace fireworkstest {
 
-class FireworksTest : public gametest::GameTest {
+class FireworksTest : public gametest::PluginGameTest {
  protected:
   engine::Camera* camera = nullptr;
 
-  void SetUp() override {
-    GameTest::SetUp();
+  void BeforePlugin(engine::AssetCatalog& catalog) override {
     Grundle::Fireworks::FountainGame::FountainHandler::ResetRunState();
-    auto& catalog = engine::AssetCatalog::Current();
-    catalog.LoadManifest(WENDRIX_ASSET_DIR);
     content::games::fireworks::RegisterTemplates(catalog);
-    Build(content::templates::BuildPluginObject);
+  }
+  void SetUp() override {
+    PluginGameTest::SetUp();
     auto* eye = engine::GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->transform().SetPosition({0, 0, -10});
@@ -42,7 +41,7 @@ class FireworksTest : public gametest::GameTest {
   }
   void TearDown() override {
     Grundle::Fireworks::FountainGame::FountainHandler::ResetRunState();
-    GameTest::TearDown();
+    PluginGameTest::TearDown();
   }
 
   static VedeZerEdodoz::PluginManager* Facade() { return VedeZerEdodoz::PluginManager::Instance(); }

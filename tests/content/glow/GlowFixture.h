@@ -20,29 +20,21 @@
 #include "engine/render/Camera.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Graphic.h"
-#include "tests/kit/GameTest.h"
+#include "tests/kit/PluginGameTest.h"
 
 namespace glowtest {
 
 using gametest::Clip;
 using gametest::Tone;
 
-class GlowTest : public gametest::GameTest {
+class GlowTest : public gametest::PluginGameTest {
  protected:
   static constexpr int kScreenW = 540, kScreenH = 960;
   engine::Camera* camera = nullptr;
-  VedeZerEdodoz::PluginManager* facade = nullptr;
 
+  void BeforePlugin(engine::AssetCatalog& catalog) override { content::games::glow::RegisterTemplates(catalog); }
   void SetUp() override {
-    GameTest::SetUp();
-    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    engine::platform::Services::Install(std::move(folders));
-    engine::AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
-    content::games::glow::RegisterTemplates(engine::AssetCatalog::Current());
-    facade = tw.world()
-                 .Instantiate(content::templates::BuildPluginObject, nullptr)
-                 ->GetComponent<VedeZerEdodoz::PluginManager>();
+    PluginGameTest::SetUp();
     auto* go = engine::GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
     go->transform().SetPosition({0, 0, -10});

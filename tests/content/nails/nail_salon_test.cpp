@@ -1,6 +1,8 @@
 // The salon's real template on the baked assets, played through its operations and
 // through taps on the nails, the way the game screen runs it (on a device that draws nothing).
 #include <gtest/gtest.h>
+
+#include "tests/kit/BakedContent.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -50,12 +52,7 @@ class NailSalon : public ::testing::Test {
     folders->SetPersistentDataPath(data);
     platform::Services::Install(std::move(folders));
     PlayerPrefs::Reopen();
-    gpu::DeviceOptions options;
-    options.backend = gpu::Backend::Null;
-    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
-    AssetCatalog& catalog = AssetCatalog::Current();
-    RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
+    gametest::UseBakedContent(tw, false);
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     camera = cam->AddComponent<Camera>();

@@ -3,6 +3,8 @@
 // of that same name (the hub tells the variant on show by its name).
 #include <gtest/gtest.h>
 
+#include "tests/kit/BakedContent.h"
+
 #include <string>
 
 #include "app/AppRunState.h"
@@ -34,22 +36,8 @@ namespace {
 using namespace engine;
 namespace tpl = content::templates::physics;
 
-class PhysicsTemplates : public ::testing::Test {
+class PhysicsTemplates : public gametest::BakedContentTest {
  protected:
-  engine::testing::TestWorld tw;
-  AssetCatalog& catalog = AssetCatalog::Current();
-
-  void SetUp() override {
-    AppRunState::Reset();
-    // Pictures become sprites only with a device to hold their textures.
-    gpu::DeviceOptions options;
-    options.backend = gpu::Backend::Null;
-    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
-    RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
-    content::RegisterContent(tw.world());
-  }
-  void TearDown() override { AppRunState::Reset(); }
 
   // Builds the toy, lets it play for a few seconds (the balls, birds and rockets take their
   // looks as they come), and lists what is drawn without a picture.

@@ -3,6 +3,8 @@
 // toy sits inside its toy.
 #include <gtest/gtest.h>
 
+#include "tests/kit/BakedContent.h"
+
 #include <cmath>
 
 #include "app/AppRunState.h"
@@ -31,22 +33,8 @@ using namespace engine;
 namespace t = content::templates::popping;
 namespace list = content::games::popping;
 
-class PoppingTemplates : public ::testing::Test {
+class PoppingTemplates : public gametest::BakedContentTest {
  protected:
-  engine::testing::TestWorld tw;
-  AssetCatalog& catalog = AssetCatalog::Current();
-
-  void SetUp() override {
-    AppRunState::Reset();
-    // Pictures load onto a device that draws nothing, as in any headless logic test.
-    gpu::DeviceOptions options;
-    options.backend = gpu::Backend::Null;
-    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
-    RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
-    content::RegisterContent(tw.world());
-  }
-  void TearDown() override { AppRunState::Reset(); }
 };
 
 TEST_F(PoppingTemplates, JellyDataHasEveryKindInEnoughLooksAndEverySound) {

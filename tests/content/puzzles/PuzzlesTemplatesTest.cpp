@@ -3,6 +3,8 @@
 // each puzzle has four pieces that match its four slots by number, with their pictures.
 #include <gtest/gtest.h>
 
+#include "tests/kit/BakedContent.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -31,23 +33,8 @@ namespace art = content::games::puzzles;
 
 namespace {
 
-class PuzzleTemplates : public ::testing::Test {
+class PuzzleTemplates : public gametest::BakedContentTest {
  protected:
-  engine::testing::TestWorld tw;
-  AssetCatalog& catalog = AssetCatalog::Current();
-
-  void SetUp() override {
-    AppRunState::Reset();
-    // Pictures load onto a device that draws nothing, as in any headless logic test.
-    gpu::DeviceOptions options;
-    options.backend = gpu::Backend::Null;
-    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
-    RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
-    content::RegisterContent(tw.world());
-  }
-  void TearDown() override { AppRunState::Reset(); }
-
   GameObject* Make(const std::string& address) {
     auto made = catalog.LoadNow<ObjectTemplate>(address);
     return made ? made->Instantiate(nullptr) : nullptr;
