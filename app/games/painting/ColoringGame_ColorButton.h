@@ -11,7 +11,6 @@ class ColoringGame_ColorButton : public engine::Component {
 
  protected:
   void Start() override;
-  bool WantsUpdates() const override { return false; }
 
  private:
   engine::Color _color = engine::Color::White();

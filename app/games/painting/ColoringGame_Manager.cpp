@@ -113,10 +113,12 @@ engine::Routine ColoringGame_Manager::SpawnImage(int dir) {
   if (_operationHandle.IsValid()) _operationHandle.Release();
   const std::string address = PictureAddress(_imageNumber);
   _operationHandle = engine::AssetCatalog::Current().LoadAsync(address);
-  engine::AssetHandle handle = _operationHandle;
-  co_await engine::WaitUntil([handle] { return !handle.keepWaiting(); });
+  // A named wait that captures nothing but `this`: a temporary awaiter holding a copy of
+  // the handle is destroyed twice by the compiler we build with, freeing the load early.
+  engine::WaitUntil loaded([this] { return !_operationHandle.keepWaiting(); });
+  co_await loaded;
 
-  auto picture = handle.Result<engine::ObjectTemplate>();
+  auto picture = _operationHandle.Result<engine::ObjectTemplate>();
   engine::GameObject* go = picture ? picture->Instantiate(&transform()) : nullptr;
   if (!go) {
     // The picture on show stays and the next change may come; the ring moves past this one.

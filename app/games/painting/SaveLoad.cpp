@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/games/painting/Paintable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
