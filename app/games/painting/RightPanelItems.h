@@ -37,7 +37,7 @@ class RightPanelItems : public engine::Component {
   engine::Ref<engine::RectTransform> colorParent, palleteParent, glitterParent;
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::Button> pencilBtn, patternBtn, brushBtn, fillBtn, glitterBtn, eraserBtn, completeBtn;
-  float brushScale = 1.0f, pencilScale = 0.45f, patternScale = 1.3f, eraserScale = 1.3f;
+  float brushScale = 1.6f, pencilScale = 0.5f, patternScale = 1.3f, eraserScale = 1.3f;
   engine::Ref<HistoryController> historyController;
   std::vector<engine::Ref<Paintable>> myPaintable;
   engine::Ref<BrushController> brushController;

@@ -135,7 +135,7 @@ std::vector<PaintPicture> Cats() {
 std::vector<PaintPicture> MixAnimals() {
   std::vector<PaintPicture> v;
   PaintPicture bear{"MixAnimals", "Bear", {
-      Pt("Body", {E(500, 870, 220, 150)}),
+      Pt("Body", {E(500, 830, 220, 160)}),
       Pt("Ears", {C(300, 250, 85), C(700, 250, 85)}),
       Pt("InnerEars", {C(300, 250, 42), C(700, 250, 42)}),
       Pt("Head", {C(500, 460, 235)}),
