@@ -42,7 +42,11 @@ void RenderingController::DrawQueuedPoints() {
   engine::Graphics::SetRenderTarget(target->Buffer());
   // The render camera, centred on the origin: its view is the whole layer.
   engine::Graphics::SetViewProjection(engine::Mat4::Ortho(-h * camAspect, h * camAspect, -h, h, -1000, 1000));
-  for (const engine::Vec3& p : points) DrawPoint(p, *target);
+  // A fill or a clear covers the whole layer: once is the same as once per stamp.
+  BrushType type = brushController->BrushType();
+  if (type == BrushType::Fill || type == BrushType::Clear) DrawPoint(points.back(), *target);
+  else
+    for (const engine::Vec3& p : points) DrawPoint(p, *target);
   points.clear();
   engine::Graphics::SetRenderTarget(previous);
 }
