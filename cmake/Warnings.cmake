@@ -7,11 +7,19 @@ endfunction()
 set(WENDRIX_PCH_HEADERS <algorithm> <cmath> <cstdint> <functional> <memory> <string>
   <string_view> <vector> <unordered_map> <optional> <coroutine>)
 
-# A static library made of every .cpp under a folder, so adding a file needs no edit here.
-# With no sources yet it is an interface library, so dependants can already name it.
+# A static library made of every .cpp under a folder, so adding a file needs no edit here
+# (or, with GLOBS instead of a folder, of every file the patterns find, below the folders
+# they name unless FLAT). With no sources
+# yet it is an interface library, so dependants can already name it.
 function(wendrix_library target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS;GLOBS" ${ARGN})
+  if(ARG_GLOBS AND ARG_FLAT)
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_GLOBS})
+  elseif(ARG_GLOBS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_GLOBS})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-ttf-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
-  libbox2d-dev nlohmann-json3-dev libpng-dev libcurl4-openssl-dev
+  libbox2d-dev nlohmann-json3-dev libpng-dev libjpeg-dev libcurl4-openssl-dev
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev

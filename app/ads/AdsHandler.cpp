@@ -181,6 +181,12 @@ engine::Vec2 AdsHandler::BannerSize() const {
 
 bool AdsHandler::IsBannerAdShowing() const { return _bannerAdViewer && _bannerAdViewer->IsShowing; }
 
+float AdsHandler::BannerStripPixels() {
+  AdsHandler* ads = Instance();
+  if (!ads || !ads->IsBannerAdShowing()) return 0;
+  return ads->BannerSize().y;
+}
+
 // --- operations ----------------------------------------------------------------------------
 
 void AdsHandler::ShowBannerAd() {

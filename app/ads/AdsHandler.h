@@ -59,6 +59,9 @@ class AdsHandler : public engine::Component {
   // The current banner's size in pixels (zero without one).
   engine::Vec2 BannerSize() const;
   bool IsBannerAdShowing() const;
+  // The height in screen pixels that the banner covers at the bottom of the screen now;
+  // 0 without a coordinator or while no banner shows. Screens keep their controls above it.
+  static float BannerStripPixels();
 
   // --- operations (the banner and interstitial ones do nothing before start-up is done
   // or with their format switched off)

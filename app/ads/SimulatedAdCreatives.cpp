@@ -31,8 +31,10 @@ GameObject* Panel(const std::string& name, engine::Transform& parent, Vec2 ancho
                   Color color) {
   GameObject* go = GameObject::Create(name, &parent, true);
   RectTransform* rt = Rect(go);
+  // Fills exactly its anchors' box (Stretch would reset the anchors to the whole parent).
   rt->SetAnchors(anchorMin, anchorMax);
-  rt->Stretch();
+  rt->SetOffsetMin({});
+  rt->SetOffsetMax({});
   go->AddComponent<engine::Image>()->SetColor(color);
   return go;
 }

@@ -1,5 +1,7 @@
 #include "app/moreapps/MoreAppsHandler.h"
 
+#include <algorithm>
+
 #include "app/moreapps/IconFileName.h"
 #include "app/moreapps/IconResize.h"
 #include "app/plugin/AppSettings.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gpu/Jpeg.h"
 #include "engine/render/gpu/Png.h"
 
 namespace VedeZerEdodoz {
@@ -104,6 +107,7 @@ engine::Routine MoreAppsHandler::DownloadMoreApps() {
     co_return;
   }
   StorageManager::Write(_jsonLocalPath, text);
+  std::string refused;
   for (const MoreAppEntry& app : document.moreApps) {
     std::string name = IconFileName(app.imageLink);
     std::shared_ptr<Fetch> icon;
@@ -111,13 +115,22 @@ engine::Routine MoreAppsHandler::DownloadMoreApps() {
       icon = Get(app.imageLink, kMaxIconBytes);
       co_await Answered(icon.get());
     }
-    if (!icon || !icon->result.IsSuccess() || !StoreIcon(name, icon->result.body)) {
+    if (!icon || !icon->result.IsSuccess()) {
       Log::PrintError("Failed to download " + app.imageLink);
       _state = State::Unavailable;
       CanShowMoreApps = false;
       co_return;
     }
+    // A picture that arrived but cannot be shown costs only its own app.
+    if (!StoreIcon(name, icon->result.body)) {
+      Log::PrintError("Leaving out " + app.storeLink + ": its icon " + app.imageLink + " is not a picture that can be shown");
+      refused += name + "\n";
+    }
   }
+  if (refused.empty())
+    StorageManager::Delete(RefusedIconsPath);
+  else
+    StorageManager::Write(RefusedIconsPath, refused);
   if (LocalCheck()) {
     engine::PlayerPrefs::SetString(MoreAppVersionPref, _latestVersion);
     engine::PlayerPrefs::Save();
@@ -129,12 +142,31 @@ engine::Routine MoreAppsHandler::DownloadMoreApps() {
 }
 
 bool MoreAppsHandler::StoreIcon(const std::string& name, const std::vector<std::uint8_t>& downloaded) {
-  auto image = engine::gpu::DecodePng(downloaded);
+  // Stored as PNG whatever it came as; the header is checked before any pixel is made.
+  auto image = engine::gpu::DecodePicture(downloaded, kMaxIconPixels);
   if (!image || image->Empty()) return false;
   std::vector<std::uint8_t> png = engine::gpu::EncodePng(ResizeTrilinear(*image, Dimension, Dimension));
   if (png.empty()) return false;
-  StorageManager::Write(std::string(LocalPath) + name, png);
-  return true;
+  return StorageManager::Write(std::string(LocalPath) + name, png);
+}
+
+bool MoreAppsHandler::IsStoreOrWebAddress(const std::string& link) {
+  for (const char* scheme : {"https://", "http://", "market://"})
+    if (link.rfind(scheme, 0) == 0) return true;
+  return false;
+}
+
+std::vector<std::string> MoreAppsHandler::RefusedIcons() const {
+  std::vector<std::string> names;
+  std::string list = StorageManager::ReadNow(RefusedIconsPath, "");
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) names.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
 }
 
 bool MoreAppsHandler::LocalCheck() {
@@ -142,8 +174,10 @@ bool MoreAppsHandler::LocalCheck() {
     if (!StorageManager::IsFileExist(_jsonLocalPath)) return false;
     MoreAppsJson document;
     if (!TryParseMoreAppsJson(StorageManager::ReadNow(_jsonLocalPath, ""), document)) return false;
+    auto refused = RefusedIcons();
     for (const MoreAppEntry& app : document.moreApps) {
       std::string name = IconFileName(app.imageLink);
+      if (std::find(refused.begin(), refused.end(), name) != refused.end()) continue;
       if (!IsSafeIconName(name) || !StorageManager::IsFileExist(std::string(LocalPath) + name)) return false;
     }
     return true;
@@ -161,8 +195,18 @@ void MoreAppsHandler::BuildList() {
     return;
   }
   std::vector<MoreApp> apps;
-  for (const MoreAppEntry& entry : document.moreApps)
-    apps.push_back({IconFileName(entry.imageLink), entry.storeLink});
+  auto refused = RefusedIcons();
+  for (const MoreAppEntry& entry : document.moreApps) {
+    std::string name = IconFileName(entry.imageLink);
+    if (std::find(refused.begin(), refused.end(), name) != refused.end()) continue;
+    // The server names store pages; anything else it sends (a mail with an attachment, a
+    // file) is not opened from a child's screen.
+    if (!IsStoreOrWebAddress(entry.storeLink)) {
+      Log::PrintError("Leaving out an app whose link is not a store or web page: " + entry.storeLink);
+      continue;
+    }
+    apps.push_back({name, entry.storeLink});
+  }
   _moreApps = std::move(apps);
   _state = State::Ready;
   CanShowMoreApps = true;
@@ -174,7 +218,7 @@ std::shared_ptr<engine::Sprite> MoreAppsHandler::LoadSprite(const std::string& s
   if (!StorageManager::IsFileExist(file)) return nullptr;
   auto bytes = StorageManager::ReadBytesNow(file);
   if (!bytes) return nullptr;
-  auto image = engine::gpu::DecodePng(*bytes);
+  auto image = engine::gpu::DecodePng(*bytes, kMaxIconPixels);
   if (!image || image->Empty()) {
     engine::Log::Warning("More apps: the stored icon " + spriteName + " is not a readable PNG");
     return nullptr;

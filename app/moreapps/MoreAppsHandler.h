@@ -29,6 +29,11 @@ class MoreAppsHandler : public SingletonBehaviour<MoreAppsHandler> {
   static constexpr std::size_t kMaxVersionBytes = 1024;
   static constexpr std::size_t kMaxCatalogBytes = 256 * 1024;
   static constexpr std::size_t kMaxIconBytes = 4 * 1024 * 1024;
+  // An icon is shrunk to 256 x 256; a picture claiming more than this is not an icon.
+  static constexpr std::uint64_t kMaxIconPixels = 2048ull * 2048ull;
+  // Icons that downloaded but could not be shown, one name a line: their apps are left
+  // out of the list until the catalogue changes, and they are not fetched again.
+  static constexpr const char* RefusedIconsPath = "MoreApps/refused.txt";
 
   enum class State { Idle, Checking, Cached, Downloading, Offline, Ready, Unavailable };
 
@@ -59,7 +64,10 @@ class MoreAppsHandler : public SingletonBehaviour<MoreAppsHandler> {
   engine::Routine CheckVersion();
   engine::Routine DownloadMoreApps();
   bool LocalCheck();
+  // False when the bytes are not a picture that can be shown (or too large to be an icon).
   bool StoreIcon(const std::string& name, const std::vector<std::uint8_t>& downloaded);
+  std::vector<std::string> RefusedIcons() const;
+  static bool IsStoreOrWebAddress(const std::string& link);
   void BuildList();
 
   std::string _jsonLocalPath;

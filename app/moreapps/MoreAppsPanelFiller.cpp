@@ -2,6 +2,7 @@
 
 #include "app/moreapps/MoreAppsHandler.h"
 #include "app/moreapps/MoreAppsHooks.h"
+#include "app/plugin/AppSettings.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,14 @@ namespace VedeZerEdodoz {
 void OpenMoreApp(const MoreApp& app, bool reportToAnalytics) {
   MoreAppsHooks::Click();
   engine::Log::Info(app.storeLink);
-  engine::platform::Services::Opener().Open(app.storeLink);
+  std::string link = app.storeLink;
+  auto open = [link] { engine::platform::Services::Opener().Open(link); };
+  // The strip sits on the child's screen: under the build's setting the store is behind
+  // the parental gate.
+  if (AppSettings::Current().gateLinksOut)
+    MoreAppsHooks::ThroughParentalGate(open);
+  else
+    open();
   if (!reportToAnalytics) return;
   engine::Log::Info("Logging event more_apps with game_name " + app.spriteName);
   engine::platform::Services::Stats().LogEvent("more_apps", {{"game_name", app.spriteName}});

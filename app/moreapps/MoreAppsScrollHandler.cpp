@@ -23,6 +23,7 @@ engine::Routine MoreAppsScrollHandler::WaitThenFill() {
   if (!contentTransform) co_return;
   FillMoreAppsPanel(*MoreAppsHandler::Instance()->GetMoreApps(), moreAppPrefab, *contentTransform, true);
   if (moreAppPanel) moreAppPanel->SetActive(true);
+  OnShown.Invoke();
 }
 
 }  // namespace VedeZerEdodoz

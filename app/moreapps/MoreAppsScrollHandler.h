@@ -3,6 +3,7 @@
 // once and shows; each tap opens the app's store link and is reported to analytics.
 #include "app/util/singletons/SingletonBehaviour.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 
@@ -13,6 +14,8 @@ class MoreAppsScrollHandler : public SingletonBehaviour<MoreAppsScrollHandler> {
   engine::Ref<engine::GameObject> moreAppPanel;
   engine::ObjectTemplate moreAppPrefab;
   engine::Ref<engine::RectTransform> contentTransform;
+  // Raised once when the strip fills and shows, so the screen can make room for it.
+  engine::Event<> OnShown;
 
   std::string TypeName() const override { return "MoreAppsScrollHandler"; }
 

@@ -43,6 +43,7 @@ void AppSettings::Load(const std::string& assetDir) {
   text("termsOfServiceUrl", s.termsOfServiceUrl);
   text("moreAppsServer", s.moreAppsServer);
   if (auto it = doc.find("debugConsole"); it != doc.end() && it->is_boolean()) s.debugConsole = it->get<bool>();
+  if (auto it = doc.find("gateLinksOut"); it != doc.end() && it->is_boolean()) s.gateLinksOut = it->get<bool>();
   if (auto it = doc.find("ads"); it != doc.end() && it->is_object()) s.adsSettingsJson = it->dump();
   // QA points a run at a local catalogue server without rebuilding the settings.
   if (const char* server = std::getenv("WENDRIX_MOREAPPS_SERVER")) s.moreAppsServer = server;

@@ -16,6 +16,10 @@ struct AppSettings {
   std::string termsOfServiceUrl = "https://www.quorveldigital.example/terms_of_service.php";
   std::string moreAppsServer;  // empty: the cross-promotion catalogue stays offline
   std::string adsSettingsJson;
+  // Every address that leaves the app from a screen a child uses (store pages, mail, the
+  // maker's other apps) passes the parental gate first, and the gate rests after three
+  // wrong answers in a row, as stores for children's apps require. Off: the direct links.
+  bool gateLinksOut = true;
   bool debugConsole = false;  // carry the on-screen log console (developer builds)  // the ads coordinator's shipped settings, as JSON text
 
   static AppSettings& Current();

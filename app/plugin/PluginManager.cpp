@@ -136,8 +136,16 @@ bool PluginManager::IsTouchBlockEnabled() const {
 
 // --- outside pages ----------------------------------------------------------------------
 
-void PluginManager::OpenRateUsInStore() {
-  engine::platform::Services::Opener().Open("market://details?id=" + AppSettings::Current().packageName);
+bool PluginManager::OpenRateUsInStore() {
+  return engine::platform::Services::Opener().Open("market://details?id=" + AppSettings::Current().packageName);
+}
+
+void PluginManager::LeaveApp(std::function<void()> open) {
+  if (!open) return;
+  if (AppSettings::Current().gateLinksOut)
+    ShowParentalGate(std::move(open));
+  else
+    open();
 }
 
 void PluginManager::OpenPage(const std::string& address, bool showParentalGate, bool playButtonClickSound) {

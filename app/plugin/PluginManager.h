@@ -75,7 +75,11 @@ class PluginManager : public engine::Component {
   bool IsTouchBlockEnabled() const;
 
   // Rating and outside pages.
-  void OpenRateUsInStore();
+  // False when nothing could open the store (logged by the opener).
+  bool OpenRateUsInStore();
+  // Runs `open` (which leaves the app: a store page, a mail, a web page) from a screen a
+  // child uses: through the parental gate when the build asks for it, else at once.
+  void LeaveApp(std::function<void()> open);
   void OpenNativeRateUs();
   void OpenRateUsDialog();
   void CloseRateUsDialog();

@@ -1,5 +1,6 @@
 #include "app/plugin/PluginRunState.h"
 
+#include "app/plugin/feedback/EmailHandler.h"
 #include "app/plugin/scenes/SceneHandler.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
@@ -11,6 +12,7 @@ void ResetPluginRunState() {
   SceneTransitionEventHandler::isHalfTransitionDone = false;
   SceneTransitionEventHandler::IsLoadAnimationComplete = false;
   SceneHandler::OnInterstitialWanted().Clear();
+  Osterly::FeedBack::EmailHandler::ResetRunState();
 }
 
 }  // namespace VedeZerEdodoz

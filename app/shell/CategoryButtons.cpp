@@ -5,9 +5,14 @@
 #include "engine/core/Log.h"
 
 namespace {
-std::string TextMember(const nlohmann::json& o, const char* name) {
+// The member as text; a member of another kind reads as empty, with a log line naming it.
+std::string TextMember(const nlohmann::json& o, const char* name, std::size_t index) {
   auto it = o.find(name);
-  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (it == o.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  engine::Log::Warning("Category document: entry " + std::to_string(index) + " has a \"" + name +
+                       "\" that is not text (" + it->type_name() + "); it reads as empty");
+  return {};
 }
 }  // namespace
 
@@ -19,13 +24,20 @@ CategoryButtons CategoryButtons::FromJson(const std::string& text) {
     return out;
   }
   auto list = doc.find("categoryButtons");
-  if (list == doc.end() || !list->is_array()) return out;
+  if (list == doc.end() || !list->is_array()) {
+    engine::Log::Warning("Category document has no \"categoryButtons\" list; its buttons stay unwired");
+    return out;
+  }
   for (const auto& entry : *list) {
+    std::size_t index = out.categoryButtons.size();
     if (!entry.is_object()) {
+      engine::Log::Warning("Category document: entry " + std::to_string(index) +
+                           " is not an object; its button does nothing");
       out.categoryButtons.push_back({});
       continue;
     }
-    out.categoryButtons.push_back({TextMember(entry, "categoryName"), TextMember(entry, "categoryType")});
+    out.categoryButtons.push_back(
+        {TextMember(entry, "categoryName", index), TextMember(entry, "categoryType", index)});
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ads/AdsHandler.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
@@ -139,6 +140,8 @@ void GameScreenHandler::SetBgColor(engine::Color bgColor) {
 }
 
 void GameScreenHandler::EnableMultiTouch() { GameFrame::EnableMultiTouch(); }
+
+float GameScreenHandler::BannerStripPixels() const { return VedeZerEdodoz::Scripts::AdsHandler::BannerStripPixels(); }
 
 void GameScreenHandler::SetBackButtonVisible(bool visible) {
   if (backButton) backButton->SetActive(visible);

@@ -51,6 +51,7 @@ class GameScreenHandler : public engine::Component, public GameFrameHost {
   void SetBackButtonVisible(bool visible) override;
   void PlayVictory() override { VictoryAnim(); }
   void PlaceStar(engine::Vec3 position) override { SpawnStar(position); }
+  float BannerStripPixels() const override;
   // On for this game only: the frame turns it off again when the game screen ends.
   void EnableMultiTouch();
   static void ShowBackButton();

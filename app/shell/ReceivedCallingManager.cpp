@@ -1,6 +1,8 @@
 #include "app/shell/ReceivedCallingManager.h"
 
+#include "app/ads/AdsHandler.h"
 #include "app/plugin/PluginManager.h"
+#include "engine/ui/Canvas.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "app/plugin/audio/WaitForAudioSource.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
@@ -41,6 +43,12 @@ void ReceivedCallingManager::Awake() {
 }
 
 void ReceivedCallingManager::OnDestroy() {
+  // The call's sounds play on the persistent sound player, so they outlive this screen
+  // unless stopped here: a ring must not follow the child into the game.
+  if (_audioSource) {
+    _audioSource->SetLoop(false);
+    _audioSource->Stop();
+  }
   if (Instance().Get() == this) Instance().Reset();
 }
 
@@ -67,7 +75,10 @@ void ReceivedCallingManager::GetCall() {
     int pick = engine::Random::Shared().Range(0, static_cast<int>(animalFaces.size()));
     animalFace_receivedCall->SetSprite(animalFaces[static_cast<std::size_t>(pick)]);
   }
-  SlidePanel(kShownY);
+  // The sheet rests above the banner's strip, so nothing of it hides behind the ad.
+  auto* canvas = content_receivedCall ? content_receivedCall->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+  float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+  SlidePanel(kShownY + VedeZerEdodoz::Scripts::AdsHandler::BannerStripPixels() / scale);
   _endCall = false;
   _callConnectTime = kRingTime;
   getCallCoroutine = StartRoutine(RingCall());

@@ -104,17 +104,30 @@ engine::Routine SelectionScreenHandler::LoadButtons() {
 }
 
 void SelectionScreenHandler::OnGameButton(const CategoryButtons::ButtonData& d) {
+  if (d.categoryName.empty()) {
+    engine::Log::Warning("Selection: this button's entry names no game; nothing opens");
+    return;
+  }
   auto* facade = PluginManager::Instance();
   if (facade) facade->PlaySound(CommonSound::ButtonClick);
   if (d.categoryName.find("CrossPromotion_") != std::string::npos) {
     engine::Log::Info("CrossPromotion");
-    engine::platform::Services::Opener().Open(d.categoryType);
+    std::string address = d.categoryType;
+    auto open = [address] { engine::platform::Services::Opener().Open(address); };
+    if (facade)
+      facade->LeaveApp(open);
+    else
+      open();
     return;
   }
   ChooseGame(d.categoryName);
 }
 
 void SelectionScreenHandler::OnBottomButton(const CategoryButtons::ButtonData& d) {
+  if (d.categoryName.empty()) {
+    engine::Log::Warning("Selection: this button's entry names no game; nothing opens");
+    return;
+  }
   CategoryManager::SelectedCategory = d.categoryName;
   if (auto* facade = PluginManager::Instance()) {
     facade->PlaySound(CommonSound::ButtonClick);
@@ -152,7 +165,13 @@ std::string SelectionScreenHandler::SiblingAppStoreAddress(const std::string& ap
 
 void SelectionScreenHandler::OnMoreAppLinkClick(const std::string& appName) {
   std::string address = SiblingAppStoreAddress(appName);
-  if (!address.empty()) engine::platform::Services::Opener().Open(address);
+  auto open = [address] {
+    if (!address.empty()) engine::platform::Services::Opener().Open(address);
+  };
+  if (auto* facade = PluginManager::Instance())
+    facade->LeaveApp(open);
+  else
+    open();
   engine::Log::Info("the interpotential more apps clicked " + appName);
   engine::platform::Services::Stats().LogEvent("more_apps", {{"game_name", appName}});
 }

@@ -13,14 +13,15 @@
 using VedeZerEdodoz::PluginManager;
 
 void SplashScreenHandler::Start() {
+  // The app ships no sprite atlases (every picture is its own baked sprite), so that
+  // label is not indexed: asking for it would only log that nothing carries it.
   Kavu::AddressablesHelper::AddressablesHelper::Init({{"GamePrefabs", "GameObject"},
                                                       {"Sprites", "Sprite"},
-                                                      {"SpriteAtlas", "SpriteAtlas"},
                                                       {"Json", "TextAsset"},
                                                       {"Audios", "AudioClip"}});
   engine::VideoPlayer* player = mainCamera ? mainCamera->GetComponent<engine::VideoPlayer>() : nullptr;
   if (!player) {
-    engine::Log::Warning("Splash: no video player on the main camera; going on without the film");
+    PlayWithoutFilm("no video player on the main camera");
     return;
   }
   player->playOnAwake = false;
@@ -31,16 +32,38 @@ void SplashScreenHandler::Start() {
     if (self) self->EndReached(vp);
   });
   // A film that cannot be played must not keep the child on the splash.
-  player->errorReceived.Add([self](engine::VideoPlayer& vp, const std::string& message) {
-    engine::Log::Warning("Splash film: " + message);
-    if (self) self->EndReached(vp);
+  player->errorReceived.Add([self](engine::VideoPlayer&, const std::string& message) {
+    if (self) self->PlayWithoutFilm(message);
   });
   player->Play();
+}
+
+void SplashScreenHandler::PlayWithoutFilm(const std::string& why) {
+  if (_ended || _withoutFilm) return;
+  _withoutFilm = true;
+  engine::Log::Warning("Splash film: " + why + "; showing the splash picture instead");
+  if (stillPicture) stillPicture->SetActive(true);
+  StartRoutine(ShowStill());
+}
+
+engine::Routine SplashScreenHandler::ShowStill() {
+  co_await engine::WaitForSecondsRealtime(filmSeconds);
+  if (_ended) co_return;
+  _ended = true;
+  StartRoutine(GoOn());
 }
 
 void SplashScreenHandler::EndReached(engine::VideoPlayer&) {
   if (_ended) return;
   _ended = true;
+  StartRoutine(GoOn());
+}
+
+engine::Routine SplashScreenHandler::GoOn() {
+  // The music and the game list are found through the asset index, which is built a
+  // label a frame from the splash's start.
+  auto index = Kavu::AddressablesHelper::AddressablesHelper::WaitForInit();
+  if (index) co_await engine::WaitFor(*index);
   if (auto* facade = PluginManager::Instance()) {
     facade->LoadAsset<engine::audio::AudioClip>(MainBg).OnCompleted([](const engine::AssetHandle& h) {
       auto clip = h.Result<engine::audio::AudioClip>();

@@ -150,6 +150,9 @@ void RegisterSplashFilm(content::bake::AssetRegistry& r) {
   film.stereoSound = SplashSound;
   r.RegisterVideo("/Bramlet Splash Screen Portrait.mp4", {"StreamingAssets"},
                   "StreamingAssets/Bramlet Splash Screen Portrait.mp4", std::move(film));
+  // The film's last picture, shown instead of the film when it cannot be played.
+  r.RegisterTexture("SplashPicture.png", {"Textures"}, {540, 960},
+                    [](cairo_t* cr, int w, int h) { DrawSplashFrame(cr, kFrames - 1, w, h); });
 }
 
 }  // namespace content::art

@@ -37,6 +37,7 @@ std::string AppSettingsDocument() {
   doc["privacyPolicyUrl"] = "https://www.quorveldigital.example/privacypolicy.php";
   doc["termsOfServiceUrl"] = "https://www.quorveldigital.example/terms_of_service.php";
   doc["moreAppsServer"] = "";
+  doc["gateLinksOut"] = true;
   return doc.dump(2) + "\n";
 }
 

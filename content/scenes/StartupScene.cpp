@@ -56,8 +56,13 @@ void BuildSplash() {
   picture->SetColor(player->targetTexture ? Color::White() : kSplashBackground);
   picture->SetRaycastTarget(false);
 
+  RawImage* still = content::ui::Backdrop(canvas->transform(), "SplashPicture", "SplashPicture.png");
+  still->transform().SetAsLastSibling();
+  still->gameObject().SetActive(false);
+
   auto* splash = GameObject::Create("SplashScreen")->AddComponent<SplashScreenHandler>();
   splash->mainCamera = camera;
+  splash->stillPicture = &still->gameObject();
 }
 }  // namespace
 

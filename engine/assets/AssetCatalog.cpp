@@ -231,6 +231,9 @@ void AssetCatalog::Complete(LoadOperation& op) {
   op.status = allGood ? AsyncStatus::Succeeded : AsyncStatus::Failed;
   op.done = true;
   op.completed.Invoke();
+  // One-shot: the listeners (which hold handles, and so the operation itself) go now, or
+  // the operation and its assets would keep each other alive for the whole run.
+  op.completed.Clear();
 }
 
 void AssetCatalog::Release(LoadOperation& op) {
@@ -292,6 +295,7 @@ void AssetCatalog::AfterRoutines(float, float) {
     }
     op->done = true;
     op->completed.Invoke();
+    op->completed.Clear();
   }
   auto loads = std::move(_pending);
   _pending.clear();

@@ -20,8 +20,12 @@ void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> fn) const 
     fn(*this);
     return;
   }
-  AssetHandle self = *this;
-  _op->completed.Add([self, fn] { fn(self); });
+  // The listener lives on the operation, so it holds it weakly: a handle inside would be
+  // the operation holding itself.
+  std::weak_ptr<LoadOperation> op = _op;
+  _op->completed.Add([op, fn] {
+    if (auto alive = op.lock()) fn(AssetHandle(alive));
+  });
 }
 
 void AssetHandle::Release() {

@@ -26,6 +26,15 @@ void ReapLater(pid_t child) {
   }).detach();
 }
 
+// A desktop has no handler for the phone store's own scheme; the store's web page for
+// the same app is what a parent can use there.
+std::string ForTheDesktop(std::string_view address) {
+  constexpr std::string_view kStoreScheme = "market://details?id=";
+  if (address.substr(0, kStoreScheme.size()) == kStoreScheme)
+    return "https://play.google.com/store/apps/details?id=" + std::string(address.substr(kStoreScheme.size()));
+  return std::string(address);
+}
+
 }  // namespace
 
 bool DesktopAddressOpener::Open(std::string_view address) {
@@ -34,7 +43,7 @@ bool DesktopAddressOpener::Open(std::string_view address) {
     Log::Warning("Refused to open address: " + verdict.reason);
     return false;
   }
-  std::string target(address);
+  std::string target = ForTheDesktop(address);
   char* argv[] = {_program.data(), target.data(), nullptr};
 
   posix_spawn_file_actions_t actions;

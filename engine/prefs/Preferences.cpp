@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Reads the whole file; nothing when it does not exist, `problem` set when it exists but
-// cannot be read.
+// cannot be read or is larger than any preferences file the app writes.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& problem) {
   std::error_code ec;
   auto status = std::filesystem::status(file, ec);
@@ -23,6 +23,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::stri
   }
   if (status.type() != std::filesystem::file_type::regular) {
     problem = "it is not a regular file";
+    return std::nullopt;
+  }
+  auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > Preferences::kMaxFileBytes) {
+    problem = "it is ";
+    problem.append(std::to_string(size)).append(" bytes, over the ").append(std::to_string(Preferences::kMaxFileBytes));
+    problem.append(" a preferences file may hold");
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -48,16 +55,39 @@ Preferences::~Preferences() {
 
 void Preferences::Load() {
   std::string problem;
+  std::vector<std::string> skipped;
   std::optional<std::string> text = ReadFile(_file, problem);
   if (text) {
-    if (auto table = DecodePreferences(*text, problem)) {
+    if (auto table = DecodePreferences(*text, problem, skipped)) {
       _values = std::move(*table);
+      for (const auto& entry : skipped)
+        Log::Warning("Preferences: " + _file.string() + ": leaving out " + entry + "; the other values are kept");
       return;
     }
   }
-  if (!problem.empty())
-    Log::Warning("Preferences: ignoring " + _file.string() + " because " + problem +
-                 "; starting with no stored values");
+  if (problem.empty()) return;
+  std::string kept = KeepAside();
+  std::string line = "Preferences: ignoring " + _file.string() + " because " + problem;
+  line.append("; starting with no stored values");
+  if (!kept.empty()) line.append(" (the file is kept as ").append(kept).append(")");
+  Log::Warning(line);
+}
+
+std::string Preferences::KeepAside() const {
+  // A parent's settings are never overwritten unseen: the unreadable file moves aside
+  // before the next save writes a new one.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(_file, ec)) return {};
+  for (int n = 1; n < 100; ++n) {
+    std::string suffix = ".unreadable";
+    if (n > 1) suffix.append("-").append(std::to_string(n));
+    std::filesystem::path aside = _file;
+    aside += suffix;
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(_file, aside, ec);
+    return ec ? std::string() : aside.filename().string();
+  }
+  return {};
 }
 
 bool Preferences::Save() {

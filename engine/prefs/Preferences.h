@@ -6,8 +6,11 @@
 //
 // A key keeps the kind it was set with: GetInt on a float key gives the default, as the
 // engine the games were written for does. A missing file is a first launch and reads as
-// empty; an unreadable one is logged once, reads as empty and is replaced by the next
-// Save. Nothing here throws.
+// empty. A value that does not fit (a text among the numbers) is logged and left out,
+// and every other value is kept. A file that cannot be read at all (not JSON, larger
+// than kMaxFileBytes) is logged once, moved aside as "<name>.unreadable" so nothing a
+// parent set is lost unseen, and reads as empty. Nothing here throws.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +21,9 @@ namespace engine {
 
 class Preferences {
  public:
+  // The app stores a few dozen small values; anything far larger is not ours.
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
   explicit Preferences(std::filesystem::path file);
   ~Preferences();
   Preferences(const Preferences&) = delete;
@@ -45,6 +51,8 @@ class Preferences {
 
  private:
   void Load();
+  // Moves the file to a free "<name>.unreadable[-N]"; its file name, or empty on failure.
+  std::string KeepAside() const;
   void Put(std::string_view key, PreferenceValue value);
   template <typename T>
   const T* Find(std::string_view key) const;

@@ -41,6 +41,14 @@ std::optional<int> IntFromJson(const Json& j) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(v);
   }
+  // A whole number written with a decimal point ("7.0", as other tools write them) is
+  // still that number.
+  if (j.is_number_float()) {
+    double v = j.get<double>();
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return static_cast<int>(v);
+  }
   return std::nullopt;
 }
 
@@ -90,7 +98,8 @@ std::string EncodePreferences(const PreferenceTable& table) {
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PreferenceTable> DecodePreferences(std::string_view text, std::string& problem) {
+std::optional<PreferenceTable> DecodePreferences(std::string_view text, std::string& problem,
+                                                 std::vector<std::string>& skipped) {
   Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     problem = text.empty() ? "the file is empty" : "the file is not valid JSON";
@@ -103,23 +112,21 @@ std::optional<PreferenceTable> DecodePreferences(std::string_view text, std::str
   PreferenceTable table;
   for (const auto& [section, entries] : root.items()) {
     if (section != kInts && section != kFloats && section != kStrings) {
-      problem = "it has an unexpected entry \"" + section + "\"";
-      return std::nullopt;
+      skipped.push_back("the unexpected entry \"" + section + "\"");
+      continue;
     }
     if (!entries.is_object()) {
-      problem = "\"" + section + "\" is not an object";
-      return std::nullopt;
+      skipped.push_back("\"" + section + "\", which is not an object");
+      continue;
     }
     for (const auto& [key, j] : entries.items()) {
       auto value = ValueFromJson(section, j);
       if (!value) {
-        problem = "\"" + key + "\" in \"" + section + "\" holds " + Shown(j) + ", which does not fit there";
-        return std::nullopt;
+        skipped.push_back("\"" + key + "\" in \"" + section + "\", which holds " + Shown(j));
+        continue;
       }
-      if (!table.emplace(key, std::move(*value)).second) {
-        problem = "\"" + key + "\" appears in more than one section";
-        return std::nullopt;
-      }
+      if (!table.emplace(key, std::move(*value)).second)
+        skipped.push_back("\"" + key + "\" in \"" + section + "\", already stored in another section");
     }
   }
   return table;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Runtime.h"
+#include "StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
@@ -49,7 +50,8 @@ int RunDesktop(const Options& options) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   bool minimised = false;
-  while (!rt.world().quitRequested()) {
+  InstallStopSignals();
+  while (!rt.world().quitRequested() && !StopRequested()) {
     if (!PumpEvents(window, minimised)) break;
     if (engine::platform::Services::Display().neverSleep()) SDL_DisableScreenSaver();
     auto now = clock::now();

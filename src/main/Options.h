@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the executable:
-//   wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--demo] [--scene N]
+//   wendrix [--headless [--script FILE] [--monkey SECONDS]] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--demo] [--scene N]
 #include <optional>
 #include <string>
 
@@ -9,6 +9,7 @@ namespace wendrix {
 struct Options {
   bool headless = false;
   std::string script;
+  double monkeySeconds = 0;  // headless: seeded random play for this long, after the script
   unsigned seed = 12345;
   std::string dataDir;
   std::string assetDir;

@@ -23,6 +23,7 @@
 #include "app/plugin/settings/SavedPrefsHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -58,6 +59,7 @@ struct RecordingFrame : GameFrameHost {
   engine::Color background = engine::Color::Black();
   bool backButtonVisible = true;
   int victories = 0;
+  float bannerPixels = 0;  // the banner's strip the test pretends is showing
   std::vector<engine::Vec3> stars;
 
   void ChangeUpperPanelImage(std::shared_ptr<engine::Sprite> sprite) override { upperPanel = std::move(sprite); }
@@ -67,6 +69,7 @@ struct RecordingFrame : GameFrameHost {
   void SetBackButtonVisible(bool visible) override { backButtonVisible = visible; }
   void PlayVictory() override { ++victories; }
   void PlaceStar(engine::Vec3 position) override { stars.push_back(position); }
+  float BannerStripPixels() const override { return bannerPixels; }
 };
 
 class GameTest : public ::testing::Test {

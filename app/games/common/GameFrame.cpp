@@ -52,6 +52,11 @@ void GameFrame::HideBackButton() {
   if (auto* host = Host()) host->SetBackButtonVisible(false);
 }
 
+float GameFrame::BannerStripPixels() {
+  auto* host = Host();
+  return host ? host->BannerStripPixels() : 0;
+}
+
 void GameFrame::VictoryAnim() {
   if (auto* host = Host()) host->PlayVictory();
 }

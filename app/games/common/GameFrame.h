@@ -36,6 +36,9 @@ class GameFrame {
   static void ShowBackButton();
   static void HideBackButton();
   static void VictoryAnim();
+  // Screen pixels at the bottom that a banner covers now; controls stay above them
+  // (KeepAboveBanner does it for a panel).
+  static float BannerStripPixels();
   static void SpawnStar(engine::Vec3 position);
 
   // True from the end of the frame's reveal until the child leaves the game.

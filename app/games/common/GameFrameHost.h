@@ -19,4 +19,6 @@ class GameFrameHost {
   virtual void SetBackButtonVisible(bool visible) = 0;
   virtual void PlayVictory() = 0;  // the celebration stars over the visible area
   virtual void PlaceStar(engine::Vec3 position) = 0;  // one star, world units; drawn at z = -2
+  // Screen pixels at the bottom covered by a banner now (0: none).
+  virtual float BannerStripPixels() const { return 0; }
 };

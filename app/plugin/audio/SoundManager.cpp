@@ -21,9 +21,15 @@ void SoundManager::Awake() {
     engine::Destroy(&gameObject());
   }
   _bgAudioSource = GetComponent<engine::AudioSource>();
+  engine::Ref<SoundManager> self(this);
+  _musicSwitchListener = SavedPrefsHandler::OnStatusChanged().Add([self](PrefsAttribute attribute, bool on) {
+    if (self && attribute == PrefsAttribute::MusicStatus && self->_bgAudioSource)
+      self->_bgAudioSource->SetVolume(on ? 1.0f : 0.0f);
+  });
 }
 
 void SoundManager::OnDestroy() {
+  SavedPrefsHandler::OnStatusChanged().Remove(_musicSwitchListener);
   if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The games' persistent sound player: their music, and effects that each get a
 // temporary audio source the caller may loop, stop or wait for, and which removes
-// itself when it falls silent.
+// itself when it falls silent. The music follows the music switch while it plays.
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -31,4 +32,5 @@ class SoundManager : public engine::Component {
   engine::Routine CleanUp(engine::Ref<engine::AudioSource> source);
   static engine::Ref<SoundManager>& InstanceRef();
   engine::Ref<engine::AudioSource> _bgAudioSource;
+  std::uint64_t _musicSwitchListener = 0;  // on SavedPrefsHandler::OnStatusChanged
 };

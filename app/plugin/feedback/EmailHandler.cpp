@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/plugin/AppSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Services.h"
 
 namespace Osterly::FeedBack {
@@ -53,8 +55,22 @@ std::string EmailHandler::BuildAddress(const std::string& userMessage) {
          MyEscapeUrl("FeedBack - Bramlet Wendrix") + "&body=" + MyEscapeUrl(body);
 }
 
-void EmailHandler::SendEmail(const std::string& userMessage) {
-  engine::platform::Services::Opener().Open(BuildAddress(userMessage));
+namespace {
+double& LastOpened() {
+  static double at = -1e9;
+  return at;
 }
+}  // namespace
+
+void EmailHandler::SendEmail(const std::string& userMessage) {
+  double now = engine::Time().realtimeSinceStartup();
+  if (now - LastOpened() < kHandOverSeconds) {
+    engine::Log::Info("Feedback mail: the mail program is still opening; this tap opens nothing more");
+    return;
+  }
+  if (engine::platform::Services::Opener().Open(BuildAddress(userMessage))) LastOpened() = now;
+}
+
+void EmailHandler::ResetRunState() { LastOpened() = -1e9; }
 
 }  // namespace Osterly::FeedBack

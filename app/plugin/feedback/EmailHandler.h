@@ -12,7 +12,12 @@ class SystemInformation {
 
 class EmailHandler {
  public:
+  // The mail program takes a moment to appear; taps in that time (a parent tapping again,
+  // a child mashing) open nothing more.
+  static constexpr double kHandOverSeconds = 2.0;  // real time
+
   static void SendEmail(const std::string& userMessage);
+  static void ResetRunState();
   // Web-form percent-encoding with spaces as %20.
   static std::string MyEscapeUrl(const std::string& url);
   // The address SendEmail opens (for tests and the debug console).

@@ -53,28 +53,42 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility panelVisibility, engine:
 
   auto* facade = PluginManager::Instance();
   if (facade) facade->BlockTouch(true);
+  bool hiding = panelVisibility == PanelVisibility::Hide;
+  std::erase_if(_shown, [&](const engine::Ref<engine::GameObject>& p) { return !p || p.Get() == &targetPanel; });
+  if (!hiding) _shown.emplace_back(&targetPanel);
+  // Another panel still shown keeps the dim as it is.
+  bool dimStays = hiding && !_shown.empty();
+
   targetPanel.SetActive(true);
   engine::Image* background = backgroundPanel ? backgroundPanel->GetComponent<engine::Image>() : nullptr;
   if (backgroundPanel) backgroundPanel->SetActive(true);
-  if (background) background->SetColor(o.PanelColor);
+  bool dimmedAlready = !hiding && _shown.size() > 1;
+  if (background && !dimStays && !dimmedAlready) background->SetColor(o.PanelColor);
   rt->SetAnchoredPosition(s.StartPos.xy());
 
-  bool hiding = panelVisibility == PanelVisibility::Hide;
+  engine::Ref<CommonCanvasHandler> self(this);
   engine::Ref<engine::GameObject> panel = &targetPanel;
   engine::Ref<engine::GameObject> bg = backgroundPanel;
   auto move = engine::tween::AnchorPos(*rt, s.EndPos.xy(), AnimDuration)
                   ->SetEase(hiding ? engine::Ease::InBack : engine::Ease::OutBack);
   if (hiding)
-    move->OnComplete([panel, bg] {
-      if (bg) bg->SetActive(false);
+    move->OnComplete([self, panel, bg] {
+      if (bg && self && self->_shown.empty()) bg->SetActive(false);
       if (panel) panel->SetActive(false);
     });
+  ++_moving;
   auto seq = engine::tween::Sequence();
   seq->Append(move);
-  if (background) seq->Join(engine::ui::ColorTo(*background, s.PanelColor, AnimDuration));
-  seq->OnComplete([] {
-    if (auto* f = PluginManager::Instance()) f->BlockTouch(false);
+  if (background && !dimStays) seq->Join(engine::ui::ColorTo(*background, s.PanelColor, AnimDuration));
+  seq->OnComplete([self] {
+    if (self) self->Settled();
   });
+}
+
+void CommonCanvasHandler::Settled() {
+  if (--_moving > 0) return;
+  _moving = 0;
+  if (auto* f = PluginManager::Instance()) f->BlockTouch(false);
 }
 
 }  // namespace VedeZerEdodoz

@@ -3,6 +3,7 @@
 // while the shared background darkens, and leaves downwards while it clears. Touches
 // are blocked while a panel moves.
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -46,8 +47,14 @@ class CommonCanvasHandler : public engine::Component {
 
  private:
   void FollowMainCamera();
+  void Settled();
   static engine::Ref<CommonCanvasHandler>& InstanceRef();
   std::uint64_t _sceneLoadedListener = 0;
+  // Panels share one dim background and one touch blocker: the dim stays while any panel
+  // is shown (the gate hides as the settings drop in), and touches come back only once
+  // every panel has stopped moving.
+  std::vector<engine::Ref<engine::GameObject>> _shown;
+  int _moving = 0;
 };
 
 }  // namespace VedeZerEdodoz

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/plugin/AppSettings.h"
 #include "app/plugin/Log.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/panels/CommonCanvasHandler.h"
@@ -10,6 +11,7 @@
 #include "app/plugin/settings/SavedPrefsHandler.h"
 #include "app/util/extensions/BehaviourExtensions.h"
 #include "app/util/extensions/TransformExtension.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -102,12 +104,19 @@ void ParentalGateHandler::Validate(const std::string& typed) {
       parsed = false;
     }
   }
-  if (!parsed) {
+  double now = engine::Time().realtimeSinceStartup();
+  if (now < _restUntil) {
+    Log::Print("The gate is resting after " + std::to_string(kRefusalsBeforeRest) + " wrong answers; try again in " +
+               std::to_string(static_cast<int>(_restUntil - now) + 1) + " s");
+    if (auto* f = PluginManager::Instance()) f->PlaySound(CommonSound::Error);
+    BehaviourExtensions::Invoke(this, [] { GameConstants::isParentalGateOpen = false; }, Duration);
+  } else if (!parsed) {
     Log::PrintError("Unable to parse dob!");
   } else {
     int age = CurrentYear() - year;
     if (age >= MinAge && age <= MaxAge) {
       Log::Print("Access granted!");
+      _refusalsInARow = 0;
       BehaviourExtensions::Invoke(
           this,
           [this] {
@@ -117,6 +126,10 @@ void ParentalGateHandler::Validate(const std::string& typed) {
           Duration);
     } else {
       Log::Print("Access denied!");
+      if (++_refusalsInARow >= kRefusalsBeforeRest && AppSettings::Current().gateLinksOut) {
+        _refusalsInARow = 0;
+        _restUntil = now + kRestSeconds;
+      }
       if (auto* f = PluginManager::Instance()) f->PlaySound(CommonSound::Error);
       BehaviourExtensions::Invoke(this, [] { GameConstants::isParentalGateOpen = false; }, Duration);
     }

@@ -23,6 +23,11 @@ class ParentalGateHandler : public engine::Component {
   static constexpr int MinAge = 18;
   static constexpr int MaxAge = 100;
   static constexpr float Duration = 0.5f;
+  // Under the build's gate-links setting, three wrong answers in a row make the gate
+  // rest this long (real seconds) before it takes an answer again: random mashing would
+  // otherwise pass in minutes.
+  static constexpr int kRefusalsBeforeRest = 3;
+  static constexpr double kRestSeconds = 30;
 
   engine::Ref<engine::GameObject> parentalGate;
 
@@ -43,6 +48,8 @@ class ParentalGateHandler : public engine::Component {
   std::vector<engine::Ref<engine::Text>> _inputTexts;
   std::vector<engine::Ref<engine::Button>> _inputButtons;
   std::function<void()> _onAccessGranted;
+  int _refusalsInARow = 0;
+  double _restUntil = 0;  // real seconds
 };
 
 }  // namespace VedeZerEdodoz

@@ -23,14 +23,24 @@ void RateUsDialogHandler::CloseRateUsDialog() {
 }
 
 void RateUsDialogHandler::OnClick_RateUs() {
-  engine::PlayerPrefs::SetInt("Rated", 1);  // saved with the store's own saving
   CloseRateUsDialog();
-  if (auto* f = PluginManager::Instance()) f->OpenRateUsInStore();
+  // The dialog comes up by itself on the child's screen, so the store is behind the gate.
+  // Only a store page that really opened counts as rated; otherwise the dialog may ask
+  // again another time.
+  auto* f = PluginManager::Instance();
+  if (!f) return;
+  f->LeaveApp([] {
+    auto* facade = PluginManager::Instance();
+    if (facade && facade->OpenRateUsInStore()) engine::PlayerPrefs::SetInt("Rated", 1);  // saved with the store's own saving
+  });
 }
 
 void RateUsDialogHandler::OnClick_GiveFeedback() {
   CloseRateUsDialog();
-  Osterly::FeedBack::EmailHandler::SendEmail("");
+  if (auto* f = PluginManager::Instance())
+    f->LeaveApp([] { Osterly::FeedBack::EmailHandler::SendEmail(""); });
+  else
+    Osterly::FeedBack::EmailHandler::SendEmail("");
 }
 
 }  // namespace VedeZerEdodoz

@@ -25,6 +25,10 @@ void SceneHandler::SwitchSceneAndWait(int sceneNo) { StartRoutine(Cover(sceneNo,
 engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   if (auto* facade = PluginManager::Instance()) facade->BlockTouch(true);
   if (transitionObj) transitionObj->SetActive(true);
+  // The flags still hold the last closing's news until this closing's first event; the
+  // wait below must hear this curtain's half-close, not that one.
+  SceneTransitionEventHandler::isHalfTransitionDone = false;
+  SceneTransitionEventHandler::IsLoadAnimationComplete = false;
   SetTrigger(_sceneEntryTrigger);
   co_await engine::WaitUntil([] { return SceneTransitionEventHandler::isHalfTransitionDone; });
   co_await engine::WaitForSeconds(TRANSITION_DURATION);

@@ -15,6 +15,12 @@ bool SavedPrefsHandler::GetStatus(PrefsAttribute attribute) {
 void SavedPrefsHandler::SetPrefValue(PrefsAttribute attribute, bool status) {
   PlayerPrefs::SetInt(attributes[static_cast<int>(attribute)], status ? 1 : 0);
   PlayerPrefs::Save();
+  OnStatusChanged().Invoke(attribute, status);
+}
+
+engine::Event<PrefsAttribute, bool>& SavedPrefsHandler::OnStatusChanged() {
+  static engine::Event<PrefsAttribute, bool> event;
+  return event;
 }
 
 bool SavedPrefsHandler::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }

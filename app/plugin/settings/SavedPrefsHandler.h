@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace VedeZerEdodoz {
 
 enum class PrefsAttribute { MusicStatus = 0, SoundsStatus = 1 };
@@ -13,8 +15,10 @@ class SavedPrefsHandler {
 
   // A switch never stored is stored as on (and saved) the first time it is read.
   static bool GetStatus(PrefsAttribute attribute);
-  // Stores 1 or 0 and saves at once.
+  // Stores 1 or 0 and saves at once, then tells OnStatusChanged.
   static void SetPrefValue(PrefsAttribute attribute, bool status);
+  // Raised when a switch is set, so what is playing can follow it at once.
+  static engine::Event<PrefsAttribute, bool>& OnStatusChanged();
   static bool HasKey(const std::string& key);
   // Stores 1 or 0 without saving; an absent key reads as false.
   static void SetBool(const std::string& key, bool value);

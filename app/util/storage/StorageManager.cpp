@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Services.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Library::Extensions {
@@ -103,26 +104,25 @@ bool StorageManager::IsFileExist(const std::string& path) {
 
 namespace {
 template <typename Bytes>
-void WriteAll(const std::string& target, const Bytes& data) {
-  std::ofstream f(target, std::ios::binary | std::ios::trunc);
-  if (f) f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  f.flush();
-  if (!f) Log::Error("StorageManager: writing " + target + " failed");
+bool WriteAll(const std::string& target, const Bytes& data) {
+  std::string error;
+  std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  if (engine::WriteFileAtomically(target, bytes, error)) return true;
+  Log::Error("StorageManager: writing " + target + " failed: " + error);
+  return false;
 }
 }  // namespace
 
-void StorageManager::Write(const std::string& file, const std::string& data) {
-  if (!SafeName(file)) return;
+bool StorageManager::Write(const std::string& file, const std::string& data) {
+  if (!SafeName(file)) return false;
   std::string target = ExternalLocation() + file;
-  TouchPath(target);
-  WriteAll(target, data);
+  return WriteAll(target, data);
 }
 
-void StorageManager::Write(const std::string& file, const std::vector<std::uint8_t>& data) {
-  if (!SafeName(file)) return;
+bool StorageManager::Write(const std::string& file, const std::vector<std::uint8_t>& data) {
+  if (!SafeName(file)) return false;
   std::string target = ExternalLocation() + file;
-  TouchPath(target);
-  WriteAll(target, data);
+  return WriteAll(target, data);
 }
 
 std::string StorageManager::ReadNow(const std::string& file, const std::string& defaultData) {

@@ -40,8 +40,10 @@ class StorageManager {
   static void TouchPath(const std::string& storageLocation);
   static std::string GetNewFileName(const std::string& prepend, const std::string& append);
   static bool IsFileExist(const std::string& path);
-  static void Write(const std::string& file, const std::string& data);
-  static void Write(const std::string& file, const std::vector<std::uint8_t>& data);
+  // Replaces the file atomically (a temporary, then a rename), so a full disk leaves the
+  // old file whole rather than an empty one. False, logged, when it could not be written.
+  static bool Write(const std::string& file, const std::string& data);
+  static bool Write(const std::string& file, const std::vector<std::uint8_t>& data);
   static std::string ReadNow(const std::string& file, const std::string& defaultData);
   static std::optional<std::vector<std::uint8_t>> ReadBytesNow(const std::string& file);
   static std::shared_ptr<ReadOperation> Read(const std::string& file, const std::string& defaultData);

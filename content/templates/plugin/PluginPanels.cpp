@@ -2,6 +2,7 @@
 
 #include "app/plugin/console/ConsoleOverlay.h"
 #include "app/plugin/panels/PopUpDialogHandler.h"
+#include "app/ads/PrivacyOptionsButton.h"
 #include "app/plugin/panels/RateUsDialogHandler.h"
 #include "app/plugin/panels/SettingsHandler.h"
 #include "content/ui/UiKit.h"
@@ -46,7 +47,11 @@ GameObject* BuildSettingsPanel(Transform& canvas, VedeZerEdodoz::SettingsHandler
   Ref<VedeZerEdodoz::SettingsHandler> h = &handler;
   rate->onClick.Add([h] { if (h) h->OpenRateUs(); });
   support->onClick.Add([h] { if (h) h->OnClick_SupportMail(); });
-  handler.versionText = Label(t, "Version", "", 40, {0, -380}, {800, 80}, {0.45f, 0.4f, 0.6f, 1}, TextAnchor::MiddleCenter, false);
+  // The parent's way back to the advertising consent choice; it removes itself where the
+  // consent service has nothing to offer.
+  auto* privacy = Button(t, "PrivacyButton", {0, -305}, {560, 110}, "Panel.png", "Privacy choices", palette::Calm, 46);
+  privacy->gameObject().AddComponent<VedeZerEdodoz::Scripts::PrivacyOptionsButton>();
+  handler.versionText = Label(t, "Version", "", 40, {0, -420}, {800, 70}, {0.45f, 0.4f, 0.6f, 1}, TextAnchor::MiddleCenter, false);
   CloseButton(*panel, card);
   handler.settings = panel;
   return panel;
@@ -99,8 +104,12 @@ GameObject* BuildRateUsDialog(Transform& canvas, VedeZerEdodoz::RateUsDialogHand
   GameObject* panel = PanelRoot(canvas, "RateUsDialog", card);
   Transform& t = panel->transform();
   Image(t, "Stars", {0, 250}, {200, 200}, "Star.png");
-  Label(t, "Title", "Enjoying Bramlet Wendrix?", 62, {0, 90}, {820, 110});
-  Label(t, "Message", "A kind rating helps a small studio a lot.", 46, {0, -20}, {800, 110}, palette::Ink,
+  // One line of title (as large as fits), then the message on up to two lines of its own.
+  engine::Text* title = Label(t, "Title", "Enjoying Bramlet Wendrix?", 62, {0, 95}, {820, 100});
+  title->SetResizeTextForBestFit(true);
+  title->SetResizeTextMinSize(34);
+  title->SetResizeTextMaxSize(62);
+  Label(t, "Message", "A kind rating helps a small studio a lot.", 46, {0, -40}, {780, 130}, palette::Ink,
         TextAnchor::MiddleCenter, false);
   auto* rate = Button(t, "RateButton", {-200, -230}, {340, 140}, "Panel.png", "Rate", palette::Accent, 54);
   auto* feedback = Button(t, "FeedbackButton", {200, -230}, {340, 140}, "Panel.png", "Feedback", palette::Calm, 54);

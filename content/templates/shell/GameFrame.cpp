@@ -48,8 +48,11 @@ void BuildGameFrame(Camera& camera, GameScreenHandler& handler) {
   rect.SetAnchoredPosition({0, kUpperPanelLift});
   upper->SetColor(kUpperPanelColor);
   handler._upperPanelImage = upper;
-  Text* clock = ui::Label(rect, "Clock", "", 80, {0, -kUpperPanelLift / 2 - 30}, {400, 110}, Color::White());
-  clock->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+  // Inside the panel's visible band, whatever the font's digits.
+  Text* clock = ui::Label(rect, "Clock", "", 68, {0, -kUpperPanelLift / 2 - 14}, {360, 96}, Color::White());
+  clock->SetResizeTextForBestFit(true);
+  clock->SetResizeTextMinSize(40);
+  clock->SetResizeTextMaxSize(68);
   clock->gameObject().AddComponent<CurrentTimeScript>();
 
   engine::Button* back =

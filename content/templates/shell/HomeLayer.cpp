@@ -92,9 +92,12 @@ void AddHomeCanvas(Transform& root, Camera& camera, Transform& phone) {
   // The phone's glass: its contents zoom with the phone sprite.
   RectTransform* glass = ui::Stretch(canvas->transform(), "PhoneUi");
   glass->gameObject().AddComponent<ScaleFollower>()->leader = &phone;
-  Text* clock = ui::Label(*glass, "Clock", "", 170, {0, kPhoneAt.y * kUnitsPerWorld + kClockY}, {560, 200},
+  // As large as fits on the glass (about 500 units wide), whatever the font's digits.
+  Text* clock = ui::Label(*glass, "Clock", "", 150, {0, kPhoneAt.y * kUnitsPerWorld + kClockY}, {440, 180},
                           Color::White());
-  clock->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+  clock->SetResizeTextForBestFit(true);
+  clock->SetResizeTextMinSize(60);
+  clock->SetResizeTextMaxSize(150);
   if (auto* shadow = SoftShadow::AddTo(clock->gameObject())) {
     shadow->color = {0.2f, 0.1f, 0.5f, 0.6f};
     shadow->size = 10;

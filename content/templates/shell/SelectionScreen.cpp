@@ -157,8 +157,9 @@ RectTransform* BuildBottomPanel(Transform& root, SelectionScreenHandler& handler
 }
 // The maker's other apps, a row of icons just above the dock. It stays hidden until the
 // cross-promotion catalogue is ready, so a build without a server never shows it.
-void BuildMoreAppsStrip(Transform& root) {
-  RectTransform* holder = BottomStrip(root, "MoreAppsStrip", 190);
+void BuildMoreAppsStrip(Transform& root, RectTransform& listViewport) {
+  constexpr float kStripHeight = 190;
+  RectTransform* holder = BottomStrip(root, "MoreAppsStrip", kStripHeight);
   holder->SetAnchoredPosition({0, kBottomHeight});
   auto* strip = holder->gameObject().AddComponent<VedeZerEdodoz::MoreAppsScrollHandler>();
   RectTransform* panel = ui::Stretch(*holder, "MoreAppsPanel");
@@ -179,6 +180,11 @@ void BuildMoreAppsStrip(Transform& root) {
     return &icon->gameObject();
   };
   panel->gameObject().SetActive(false);
+  // The strip gets its own room: the list ends above it, so no tile lies under an icon.
+  Ref<RectTransform> view = &listViewport;
+  strip->OnShown.Add([view] {
+    if (view) view->SetOffsetMin({view->offsetMin().x, view->offsetMin().y + kStripHeight});
+  });
 }
 }  // namespace
 
@@ -194,7 +200,7 @@ SelectionScreen BuildSelectionScreen(Camera& camera) {
   RectTransform* view = BuildMiddle(root, *handler, content);
   RectTransform* top = BuildNotificationPanel(root, *handler);
   RectTransform* bottom = BuildBottomPanel(root, *handler);
-  BuildMoreAppsStrip(root);
+  BuildMoreAppsStrip(root, *view);
   BuildIncomingCallPanel(root);
 
   auto* anim = canvas->gameObject().AddComponent<MarlowbySelectionScreenAnimController>();

@@ -18,7 +18,7 @@ png_int_32 BottomUpStride(int width) { return -static_cast<png_int_32>(width) * 
 
 }  // namespace
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
   if (bytes.empty()) {
     Log::Error("PNG decode failed: no data");
     return std::nullopt;
@@ -27,6 +27,12 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     Log::Error(std::string("PNG decode failed: ") + png.message);
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(png.width) * png.height > maxPixels) {
+    Log::Error("PNG decode refused: the picture claims " + std::to_string(png.width) + " x " +
+               std::to_string(png.height) + " pixels, more than the " + std::to_string(maxPixels) + " allowed");
+    png_image_free(&png);
     return std::nullopt;
   }
   png.format = PNG_FORMAT_RGBA;

@@ -12,8 +12,13 @@
 
 namespace engine::gpu {
 
-// Any PNG (palette, grey, 16-bit, with or without alpha) becomes 8-bit RGBA.
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// The most pixels any picture may decode to (64 MB as RGBA). A file's header is read
+// before anything is allocated, so a tiny file that claims to be huge costs nothing.
+inline constexpr std::uint64_t kMaxPicturePixels = 4096ull * 4096ull;
+
+// Any PNG (palette, grey, 16-bit, with or without alpha) becomes 8-bit RGBA. One whose
+// header claims more than `maxPixels` is refused with a log line.
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels = kMaxPicturePixels);
 std::optional<Image> LoadPngFile(const std::string& path);
 
 // 8-bit RGBA PNG bytes; empty when the image is empty or libpng refuses it.

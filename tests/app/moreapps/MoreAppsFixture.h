@@ -19,6 +19,10 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/gpu/Png.h"
+
+extern "C" {
+#include <jpeglib.h>
+}
 #include "engine/testing/TestWorld.h"
 
 namespace moreapps_test {
@@ -81,6 +85,38 @@ struct MoreAppsFixture : ::testing::Test {
   static std::string Png(int width, int height, engine::gpu::Pixel fill = {200, 40, 90, 255}) {
     auto bytes = engine::gpu::EncodePng(engine::gpu::Image(width, height, fill));
     return std::string(bytes.begin(), bytes.end());
+  }
+  // A JPEG of one colour, as a photo editor would save it.
+  static std::string Jpeg(int width, int height, engine::gpu::Pixel fill) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = fill.r;
+      row[x * 3 + 1] = fill.g;
+      row[x * 3 + 2] = fill.b;
+    }
+    while (info.next_scanline < info.image_height) {
+      JSAMPROW line = row.data();
+      jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
   }
   // A catalogue listing these icon addresses, each with a store link named after it.
   static std::string Catalog(const std::vector<std::string>& imageLinks) {

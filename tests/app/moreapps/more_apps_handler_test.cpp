@@ -1,6 +1,8 @@
 // The catalogue against a real HTTP server: first download, the cache while the version
 // note is unchanged, a note that differs by a line break, invalid catalogues, failing
 // icons, shared icon names and hostile ones.
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
 #include "MoreAppsFixture.h"
@@ -91,11 +93,11 @@ TEST_F(MoreAppsFixture, CataloguesThatCannotBeUsedShowNothingAndStoreNoVersion) 
   }
 }
 
-TEST_F(MoreAppsFixture, AFailingIconStopsTheDownloadAndTheNextStartTriesAgain) {
+TEST_F(MoreAppsFixture, AnIconTheServerCannotSendStopsTheDownloadAndTheNextStartTriesAgain) {
   ServeNote("3");
   ServeCatalog(Catalog({server.Url("i/one.png"), server.Url("i/broken.png"), server.Url("i/three.png")}));
   server.Serve("i/one.png", Png(16, 16));
-  server.Serve("i/broken.png", "this is not a picture");
+  server.Serve("i/broken.png", "gone", 500);
   server.Serve("i/three.png", Png(16, 16));
 
   auto* handler = Start();
@@ -110,6 +112,61 @@ TEST_F(MoreAppsFixture, AFailingIconStopsTheDownloadAndTheNextStartTriesAgain) {
   EXPECT_EQ(CatalogRequests(), 2);
   EXPECT_TRUE(handler->CanShowMoreApps);
   EXPECT_EQ(StoredVersion(), "3");
+}
+
+// A real little PNG whose header is rewritten to claim width x height pixels: decoding
+// it whole would take gigabytes before the data ran out.
+std::string PictureBomb(std::uint32_t width, std::uint32_t height) {
+  std::string png = MoreAppsFixture::Png(4, 4);
+  const std::size_t ihdr = 12;  // after the signature and the chunk's length
+  for (int i = 0; i < 4; ++i) {
+    png[ihdr + 4 + i] = static_cast<char>((width >> (24 - 8 * i)) & 0xFF);
+    png[ihdr + 8 + i] = static_cast<char>((height >> (24 - 8 * i)) & 0xFF);
+  }
+  auto crc = static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(png.data() + ihdr), 17));
+  for (int i = 0; i < 4; ++i) png[ihdr + 17 + i] = static_cast<char>((crc >> (24 - 8 * i)) & 0xFF);
+  return png;
+}
+
+TEST_F(MoreAppsFixture, AnIconThatIsNotAPictureCostsOnlyItsOwnApp) {
+  ServeNote("4");
+  ServeCatalog(Catalog({server.Url("i/one.png"), server.Url("i/bomb.png"), server.Url("i/text.png"),
+                        server.Url("i/four.png")}));
+  server.Serve("i/one.png", Png(16, 16));
+  server.Serve("i/bomb.png", PictureBomb(30000, 30000));
+  server.Serve("i/text.png", "this is not a picture");
+  server.Serve("i/four.png", Png(16, 16));
+
+  auto* handler = Start();
+  ASSERT_TRUE(handler->CanShowMoreApps);
+  ASSERT_TRUE(handler->GetMoreApps());
+  ASSERT_EQ(handler->GetMoreApps()->size(), 2u);
+  EXPECT_EQ((*handler->GetMoreApps())[0].spriteName, "one.png");
+  EXPECT_EQ((*handler->GetMoreApps())[1].spriteName, "four.png");
+  EXPECT_TRUE(tw->log().Contains("PNG decode refused: the picture claims 30000 x 30000 pixels"));
+  EXPECT_EQ(StoredVersion(), "4");
+
+  // The next start uses the cache and never fetches the bad icons again.
+  NewRun();
+  handler = Start();
+  EXPECT_EQ(CatalogRequests(), 1);
+  EXPECT_EQ(server.Requests("i/bomb.png"), 1);
+  ASSERT_TRUE(handler->GetMoreApps());
+  EXPECT_EQ(handler->GetMoreApps()->size(), 2u);
+}
+
+TEST_F(MoreAppsFixture, AJpegIconIsStoredAsPng) {
+  ServeNote("5");
+  ServeCatalog(Catalog({server.Url("i/photo.jpg")}));
+  server.Serve("i/photo.jpg", Jpeg(64, 48, {20, 200, 60}));
+  auto* handler = Start();
+  ASSERT_TRUE(handler->CanShowMoreApps);
+  auto sprite = MoreAppsHandler::LoadSprite("photo.jpg");
+  ASSERT_TRUE(sprite && sprite->pixels);
+  EXPECT_EQ(sprite->pixels->width, MoreAppsHandler::Dimension);
+  auto centre = sprite->pixels->At(128, 128);
+  EXPECT_NEAR(centre.g, 200, 8);
+  EXPECT_NEAR(centre.r, 20, 8);
 }
 
 TEST_F(MoreAppsFixture, AppsWhoseIconsShareAFileNameShareOneStoredIcon) {
@@ -174,4 +231,20 @@ TEST_F(MoreAppsFixture, WithoutAServerOrANetworkNoListIsBuilt) {
   EXPECT_EQ(offline->state(), State::Offline);
   EXPECT_TRUE(offline->CanShowMoreApps);  // the cache check's answer…
   EXPECT_FALSE(offline->GetMoreApps());   // …but no list this run
+}
+
+TEST_F(MoreAppsFixture, OnlyStoreAndWebLinksFromTheServerAreListed) {
+  ServeNote("6");
+  ServeCatalog(R"({"moreApps":[
+    {"imageLink":")" + server.Url("i/a.png") + R"(","storeLink":"mailto:x@example.com?attach=/etc/passwd","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/b.png") + R"(","storeLink":"file:///etc/passwd","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/c.png") + R"(","storeLink":"market://details?id=com.example.c","campaignParameter":""},
+    {"imageLink":")" + server.Url("i/d.png") + R"(","storeLink":"https://store.example/d","campaignParameter":""}]})");
+  for (const char* icon : {"i/a.png", "i/b.png", "i/c.png", "i/d.png"}) server.Serve(icon, Png(16, 16));
+  auto* handler = Start();
+  ASSERT_TRUE(handler->GetMoreApps());
+  ASSERT_EQ(handler->GetMoreApps()->size(), 2u);
+  EXPECT_EQ((*handler->GetMoreApps())[0].storeLink, "market://details?id=com.example.c");
+  EXPECT_EQ((*handler->GetMoreApps())[1].storeLink, "https://store.example/d");
+  EXPECT_TRUE(tw->log().Contains("not a store or web page: mailto:"));
 }

@@ -100,3 +100,17 @@ TEST_F(FreshPrefs, GamesMusicLoopsAtTheStoredVolume) {
   sm->ResumeBgMusic();
   EXPECT_TRUE(sm->bgSource()->isPlaying());
 }
+
+TEST_F(FreshPrefs, GamesMusicFollowsTheMusicSwitchWhilePlaying) {
+  auto* go = engine::GameObject::Create("SoundManager");
+  go->AddComponent<engine::AudioSource>();
+  auto* sm = go->AddComponent<SoundManager>();
+  sm->PlayBgMusic(Clip(0.3f));
+  EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 1);
+  SavedPrefsHandler::SetPrefValue(PrefsAttribute::MusicStatus, false);
+  EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 0);
+  SavedPrefsHandler::SetPrefValue(PrefsAttribute::SoundsStatus, true);  // the other switch leaves it alone
+  EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 0);
+  SavedPrefsHandler::SetPrefValue(PrefsAttribute::MusicStatus, true);
+  EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 1);
+}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/shell/CategoryButtons.h"
 #include "app/shell/CurrentTimeScript.h"
 #include "app/shell/GameScreenHandler.h"
 #include "app/shell/HomeSelectionToggleController.h"
@@ -203,4 +204,27 @@ TEST_F(EntryAnimation, RunsFasterFromTheHomeLayerAndFasterStillAfterAGame) {
     Destroy(&toggle->gameObject());
     tw.Step();
   }
+}
+
+// A category document with entries of the wrong kinds: every entry that reads keeps its
+// button, and each one that does not says so.
+TEST(CategoryDocument, EntriesOfTheWrongKindAreLoggedAndTheRestRead) {
+  engine::testing::TestWorld tw;
+  auto doc = CategoryButtons::FromJson(R"({"categoryButtons": [
+      {"categoryName": "Puzzle", "categoryType": ""},
+      {"categoryName": 7},
+      "Painting",
+      {"categoryName": "Balloons", "categoryType": ["x"]}]})");
+  ASSERT_EQ(doc.categoryButtons.size(), 4u);
+  EXPECT_EQ(doc.categoryButtons[0].categoryName, "Puzzle");
+  EXPECT_EQ(doc.categoryButtons[1].categoryName, "");
+  EXPECT_EQ(doc.categoryButtons[2].categoryName, "");
+  EXPECT_EQ(doc.categoryButtons[3].categoryName, "Balloons");
+  EXPECT_TRUE(tw.log().Contains("entry 1 has a \"categoryName\" that is not text (number)"));
+  EXPECT_TRUE(tw.log().Contains("entry 2 is not an object"));
+  EXPECT_TRUE(tw.log().Contains("entry 3 has a \"categoryType\" that is not text (array)"));
+
+  tw.log().Clear();
+  EXPECT_TRUE(CategoryButtons::FromJson(R"({"categoryButtons": {"a": 1}})").categoryButtons.empty());
+  EXPECT_TRUE(tw.log().Contains("has no \"categoryButtons\" list"));
 }

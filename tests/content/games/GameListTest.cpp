@@ -24,8 +24,7 @@ namespace {
 const std::set<std::string> kNotYetBuilt = {
     "NailSalon",     "GlowDrawing", "MirrorDrawing", "Mandala",
     "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
-    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox", "Instruments",   "FidgetSpinner",
+    "Fireworks",     "FireworkNinja", "Fountain",        "FireworkDrawing", "StarTrail",   "SurpriseBox",
 };
 
 class GameList : public ::testing::Test {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include "app/AppRunState.h"
+#include "app/ads/PrivacyOptionsButton.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -40,9 +44,7 @@ struct PluginObject : ::testing::Test {
     platform::Services::Install(std::move(folders));
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
     PlayerPrefs::Reopen();
-    GameConstants::ResetRunFlags();
-    SceneTransitionEventHandler::isHalfTransitionDone = false;
-    SceneTransitionEventHandler::IsLoadAnimationComplete = false;
+    AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(1, "SelectionScreen", [](Scene&) { GameObject::Create("SelectionThing"); });
     SceneManager::Register(3, "GameScreen", [](Scene&) { GameObject::Create("GameThing"); });
@@ -57,6 +59,18 @@ struct PluginObject : ::testing::Test {
   }
   template <typename T>
   T* Handler() { return facade->GetComponent<T>(); }
+  void PassGate() {
+    tw.StepSeconds(0.6f);
+    for (int digit : {1, 9, 8, 0}) Handler<ParentalGateHandler>()->OnButtonClicked(digit);
+    tw.StepSeconds(0.6f);
+  }
+  bool StepUntilLogged(const std::string& line, float seconds) {
+    for (float t = 0; t < seconds; t += engine::testing::TestWorld::kFrame) {
+      if (tw.log().Contains(line)) return true;
+      tw.Step();
+    }
+    return tw.log().Contains(line);
+  }
 };
 }  // namespace
 
@@ -126,6 +140,24 @@ TEST_F(PluginObject, SwitchAndWaitStaysCoveredUntilTheSceneRevealsItself) {
   EXPECT_FALSE(facade->IsTouchBlockEnabled());
 }
 
+// Every switch waits for its own curtain's half-close, never for the last switch's.
+TEST_F(PluginObject, EverySceneLoadWaitsForTheHalfCloseOfItsOwnCurtain) {
+  for (int round = 0; round < 2; ++round) {
+    double tapped = tw.time();
+    double loadedAt = -1;
+    int target = round == 0 ? 1 : 3;
+    facade->SwitchScene(round == 0 ? GameScene::SelectionScreen : GameScene::GameScreen);
+    for (int i = 0; i < 300 && loadedAt < 0; ++i) {
+      tw.Step();
+      if (SceneManager::GetActiveScene().buildIndex() == target) loadedAt = tw.time();
+    }
+    ASSERT_GT(loadedAt, 0) << "round " << round;
+    // The half-close event comes at 3/4 of the 0.6 s closing clip, then 0.65 s pass.
+    EXPECT_GE(loadedAt - tapped, 0.45 + 0.65 - 0.02) << "round " << round;
+    tw.StepSeconds(2);
+  }
+}
+
 TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {
   ParentalGateHandler::currentYear = [] { return 2025; };
   auto* gate = Handler<ParentalGateHandler>();
@@ -154,6 +186,30 @@ TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {
   gate->HideParentalGate();
   tw.StepSeconds(1);
   EXPECT_EQ(granted, 0);
+}
+
+// The gate hides as the settings drop in: the dim stays, and touches stay blocked until
+// the settings panel has landed.
+TEST_F(PluginObject, SettingsAfterTheGateAreDimmedAndTouchesWaitForThemToLand) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  facade->ShowParentalGate([this] { facade->ShowSettings(); });
+  tw.StepSeconds(0.6f);
+  for (int d : {1, 9, 8, 0}) Handler<ParentalGateHandler>()->OnButtonClicked(d);
+  ASSERT_TRUE(StepUntilLogged("Access granted!", 2));
+  bool releasedEarly = false;
+  for (int i = 0; i < 20; ++i) {  // the settings' drop takes 0.5 s
+    tw.Step();
+    auto* settings = GameObject::Find("PluginManager/CommonCanvas/SettingsPanel");
+    if (!facade->IsTouchBlockEnabled() && settings && settings->transform().position().y > 0.5f) releasedEarly = true;
+  }
+  tw.StepSeconds(1);
+  EXPECT_FALSE(releasedEarly);
+  EXPECT_FALSE(facade->IsTouchBlockEnabled());
+  auto* dim = GameObject::Find("PluginManager/CommonCanvas/Background");
+  ASSERT_NE(dim, nullptr);
+  auto* image = dim->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_GT(image->color().a, 0.3f);
 }
 
 TEST_F(PluginObject, PrivacyPageBehindTheGateOpensOnlyWhenPassed) {
@@ -230,15 +286,77 @@ TEST_F(PluginObject, RateUsRemembersARatingButNotFeedback) {
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_GiveFeedback();
+  EXPECT_TRUE(opener->Opened().empty());  // the dialog is on the child's screen: mail waits for the gate
+  PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
   ASSERT_FALSE(opener->Opened().empty());
   EXPECT_EQ(opener->Opened().back().rfind("mailto:", 0), 0u);
   tw.StepSeconds(0.6f);
+  // Nothing could open the store: not a rating, so the dialog may come again.
+  opener->SetFailing(true);
   facade->OpenRateUsDialog();
   tw.StepSeconds(0.6f);
   rate->OnClick_RateUs();
+  PassGate();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);
+  opener->SetFailing(false);
+  tw.StepSeconds(0.6f);
+  facade->OpenRateUsDialog();
+  tw.StepSeconds(0.6f);
+  rate->OnClick_RateUs();
+  EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 0);  // not before the gate
+  PassGate();
   EXPECT_EQ(PlayerPrefs::GetInt("Rated", 0), 1);
   EXPECT_EQ(opener->Opened().back().rfind("market://details?id=", 0), 0u);
+}
+
+// The parent's way back to the ad-consent choice sits in the settings, behind the gate.
+TEST_F(PluginObject, TheSettingsCarryThePrivacyChoicesButton) {
+  auto* button = facade->gameObject().GetComponentInChildren<Scripts::PrivacyOptionsButton>(true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->transform().parent()->gameObject().name(), "SettingsPanel");
+}
+
+TEST_F(PluginObject, ThreeWrongAnswersInARowRestTheGateForThirtySeconds) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  auto* gate = Handler<ParentalGateHandler>();
+  int granted = 0;
+  auto answer = [&](const char* year) {
+    facade->ShowParentalGate([&] { ++granted; });
+    tw.StepSeconds(0.6f);
+    for (const char* d = year; *d; ++d) gate->OnButtonClicked(*d - '0');
+    tw.StepSeconds(1.2f);
+  };
+  for (int i = 0; i < 3; ++i) answer("2020");
+  answer("1980");  // right, but the gate is resting
+  EXPECT_EQ(granted, 0);
+  EXPECT_TRUE(tw.log().Contains("The gate is resting after 3 wrong answers"));
+  tw.StepSeconds(30);
+  answer("1980");
+  EXPECT_EQ(granted, 1);
+  // Two wrong answers and a right one start the count again.
+  answer("2020");
+  answer("2020");
+  answer("1980");
+  answer("2020");
+  answer("1980");
+  EXPECT_EQ(granted, 3);
+}
+
+TEST_F(PluginObject, QuickTapsOnSupportOpenOneMail) {
+  auto* settings = Handler<SettingsHandler>();
+  auto mails = [this] {
+    return std::count_if(opener->Opened().begin(), opener->Opened().end(),
+                         [](const std::string& a) { return a.rfind("mailto:", 0) == 0; });
+  };
+  for (int tap = 0; tap < 3; ++tap) {
+    settings->OnClick_SupportMail();
+    tw.StepSeconds(0.2f);
+  }
+  EXPECT_EQ(mails(), 1);
+  tw.StepSeconds(2.5f);
+  settings->OnClick_SupportMail();  // once the first is handed over, the next tap works
+  EXPECT_EQ(mails(), 2);
 }
 
 TEST(DebugConsole, KeepsAtMost99LinesColouredByLevel) {

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/AppRunState.h"
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/AudioHandler.h"
+#include "app/plugin/panels/ParentalGateHandler.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
@@ -47,13 +49,7 @@ struct ShellFixture : ::testing::Test {
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
     stats = &platform::Services::Install(std::make_unique<platform::FakeAnalytics>());
     PlayerPrefs::Reopen();
-    VedeZerEdodoz::GameConstants::ResetRunFlags();
-    VedeZerEdodoz::SceneTransitionEventHandler::isHalfTransitionDone = false;
-    VedeZerEdodoz::SceneTransitionEventHandler::IsLoadAnimationComplete = false;
-    CategoryManager::SelectedCategory.clear();
-    SelectionScreenHandler::LoadingFromGameScreen = false;
-    SelectionScreenHandler::_rateUsCounter = 0;
-    GameFrame::ResetRunState();
+    AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(content::scenes::kStartupSceneIndex, "StartUp",
                            content::scenes::BuildStartupScene);
@@ -90,6 +86,14 @@ struct ShellFixture : ::testing::Test {
       tw.Step();
     }
     return done();
+  }
+
+  // A grown-up types a year of birth that passes the parental gate now on screen.
+  void PassGate() {
+    tw.StepSeconds(0.6f);  // the gate drops in
+    auto* gate = facade()->GetComponent<VedeZerEdodoz::ParentalGateHandler>();
+    for (int digit : {1, 9, 8, 0}) gate->OnButtonClicked(digit);
+    tw.StepSeconds(0.6f);
   }
 
   bool InScene(int index) { return engine::SceneManager::GetActiveScene().buildIndex() == index; }

@@ -64,6 +64,15 @@ TEST_F(IncomingCall, RingsAfterThirtySecondsOnTheListAndChoosingAGameStopsTheCou
   EXPECT_FLOAT_EQ(call->currentRecieveCallTimer, ReceivedCallingManager::defaultRecieveCallTimer);
 }
 
+TEST_F(IncomingCall, ChoosingAGameWhileThePhoneRingsLeavesTheRingBehind) {
+  RingNow();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Ringtone"});
+  Press("SelectionScreen/MidViewPort/MidContent/Puzzle");
+  ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kGameSceneIndex); }, 5));
+  tw.StepSeconds(1);
+  EXPECT_TRUE(Playing().empty());
+}
+
 TEST_F(IncomingCall, UnansweredRingEndsAfterThirtySecondsAndTheRestOfTheRingtonePass) {
   RingNow();
   double rang = LogTime("Get Call from Princess");

@@ -46,6 +46,35 @@ TEST_F(ShellFixture, SplashPlaysOnceThenTheHomeLayerOpensAndTheMusicStarts) {
   EXPECT_TRUE(InScene(content::scenes::kSelectionSceneIndex));
 }
 
+// Without a playable film the splash picture stands in for it, and the app goes on as
+// after the film: music, and a game list that opens games.
+class SplashWithoutFilm : public ShellFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SplashWithoutFilm, ShowsThePictureForTheFilmsLengthThenGoesOnAsAfterTheFilm) {
+  fs::path streaming = data / "assets" / "StreamingAssets";
+  fs::create_directories(streaming);
+  if (std::string(GetParam()) == "damaged")
+    std::ofstream(streaming / "Bramlet Splash Screen Portrait.mp4") << "not a film at all";
+  auto& folders = engine::platform::Services::Folders();
+  folders.SetAssetDir(data / "assets");
+  SceneManager::LoadSceneAsync(content::scenes::kStartupSceneIndex);
+  tw.Step(3);
+  ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("showing the splash picture instead"); }, 1));
+  EXPECT_NE(GameObject::Find("SplashPicture"), nullptr);
+  tw.StepSeconds(2.5f);
+  EXPECT_TRUE(InScene(content::scenes::kStartupSceneIndex));  // the picture stays its time
+  ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kSelectionSceneIndex); }, 2));
+  ASSERT_TRUE(StepUntil([this] { return facade()->audioHandler()->bgSource()->isPlaying(); }, 3));
+  EXPECT_EQ(facade()->audioHandler()->bgSource()->clip()->Name(), "Babies ( looped )");
+  // The list is alive: its buttons are wired to their games.
+  ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("IsShowHomeScreen : True"); }, 3));
+  VedeZerEdodoz::GameConstants::isShowHomeScreen = false;
+  Press("SelectionScreen/MidViewPort/MidContent/Puzzle");
+  EXPECT_EQ(CategoryManager::SelectedCategory, "Puzzle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Splash, SplashWithoutFilm, ::testing::Values("missing", "damaged"));
+
 TEST_F(ShellFixture, PlayObjectFiresOnceForATouchThatBeginsAndEndsOnIt) {
   OpenSelectionScene(true);
   ASSERT_TRUE(HomeShown());
@@ -138,6 +167,13 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   tw.StepSeconds(2);
   EXPECT_TRUE(tw.world().FindObjectsOfType<VictoryStar>().empty());  // each removes itself
 
+  // Games reach the frame through the kit: the back button and multi-touch for this game.
+  GameFrame::HideBackButton();
+  EXPECT_FALSE(GameObject::Find("GameFrame/BackButton"));
+  GameFrame::ShowBackButton();
+  GameFrame::EnableMultiTouch();
+  EXPECT_TRUE(engine::Input::multiTouchEnabled());
+
   tw.StepSeconds(40);
   tw.log().Clear();
   Press("GameFrame/BackButton");
@@ -146,6 +182,7 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
   ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kSelectionSceneIndex); }, 3));
   ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("IsShowHomeScreen : False"); }, 3));
   EXPECT_TRUE(tw.log().Contains("Perform only Selection screen Anim when back from game scene "));
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());  // two fingers never reach the list
   EXPECT_TRUE(tw.log().Contains("Rate us Logic "));
   EXPECT_FALSE(HomeShown());
   EXPECT_TRUE(ReceivedCallingManager::instance()->doRecieveCall);
@@ -171,8 +208,13 @@ TEST_F(ShellFixture, CrossPromotionEntryOpensItsAddressAndStaysOnTheList) {
   OpenSelectionScene(false);
   CategoryManager::SelectedCategory = "Before";
 
+  // A link out of the app from the child's list waits behind the parental gate.
   Press("SelectionScreen/MidViewPort/MidContent/CrossPromotion_Tossip");
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(opener->Opened().empty());
+  PassGate();
   Press("SelectionScreen/MidViewPort/MidContent/CrossPromotion_Broken");
+  PassGate();
   tw.StepSeconds(3);
   ASSERT_EQ(opener->Opened().size(), 1u);
   EXPECT_EQ(opener->Opened()[0], "https://play.google.com/store/apps/details?id=x");

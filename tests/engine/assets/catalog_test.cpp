@@ -79,6 +79,25 @@ TEST_F(CatalogTest, LoadsCompleteOnALaterFrameAndShareTheAsset) {
   EXPECT_NEAR(clip.Result<audio::AudioClip>()->Length(), 0.1, 1e-6);
 }
 
+// Completion callbacks run once and are then let go, so neither what they hold nor the
+// load itself outlives the last handle.
+TEST_F(CatalogTest, ALoadAndItsCallbacksAreFreedOnceTheyHaveRunAndTheHandleIsGone) {
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<TextAsset> asset;
+  {
+    AssetHandle a = cat.LoadAsync("Category.json");
+    a.OnCompleted([token](const AssetHandle& h) { *token += h.Result<TextAsset>() ? 1 : 100; });
+    auto locations = cat.LoadResourceLocationsAsync("Json", "");
+    locations->completed.Add([token] { *token += 10; });
+    tw.Step(2);
+    EXPECT_EQ(*token, 11);
+    EXPECT_EQ(token.use_count(), 1);  // both callbacks are gone
+    asset = a.Result<TextAsset>();
+    // Dropped without Release, as a screen that goes away may do.
+  }
+  EXPECT_TRUE(asset.expired() || cat.CachedCount() > 0);  // only the catalogue's own cache may keep it
+}
+
 TEST_F(CatalogTest, MissingFilesAndAddressesFailWithALogLineButStillComplete) {
   AssetHandle gone = cat.LoadAsync("gone.wav");
   AssetHandle nowhere = cat.LoadAsync("no/such/thing");

@@ -79,6 +79,12 @@ TEST_F(DesktopAddressOpenerTest, PassesTheAddressAsOneArgumentThatNoShellInterpr
   EXPECT_FALSE(std::filesystem::exists(injected));
 }
 
+TEST_F(DesktopAddressOpenerTest, TheStoresAppAddressOpensItsWebPage) {
+  DesktopAddressOpener opener(script.string());
+  ASSERT_TRUE(opener.Open("market://details?id=com.example.toy"));
+  EXPECT_EQ(WaitForOutput(), "1\nhttps://play.google.com/store/apps/details?id=com.example.toy");
+}
+
 TEST_F(DesktopAddressOpenerTest, RefusedAddressesAndAMissingOpenerAreLoggedAndReportFalse) {
   LogCapture log;
   DesktopAddressOpener opener(script.string());

@@ -177,7 +177,7 @@ void PrintTo(const Corruption& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableFile : public PreferencesTest, public ::testing::WithParamInterface<Corruption> {};
 
-TEST_P(UnreadableFile, IsLoggedOnceReadAsEmptyAndReplacedByTheNextSave) {
+TEST_P(UnreadableFile, IsLoggedOnceKeptAsideReadAsEmptyAndReplacedByTheNextSave) {
   WriteRaw(GetParam().bytes);
   {
     LogCapture log;
@@ -191,7 +191,11 @@ TEST_P(UnreadableFile, IsLoggedOnceReadAsEmptyAndReplacedByTheNextSave) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].level, LogLevel::Warning);
     EXPECT_NE(log.lines[0].text.find(file.string()), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("prefs.json.unreadable"), std::string::npos) << log.lines[0].text;
   }
+  // What the parent had is still on the disk, byte for byte.
+  std::ifstream aside(folder / "prefs.json.unreadable", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), GetParam().bytes);
   LogCapture log;
   Preferences prefs(file);
   EXPECT_EQ(prefs.GetInt("fresh"), 2);
@@ -202,17 +206,48 @@ INSTANTIATE_TEST_SUITE_P(
     Prefs, UnreadableFile,
     ::testing::Values(Corruption{"Empty", ""}, Corruption{"Truncated", "{\"ints\": {\"a\": 1, \"b\""},
                       Corruption{"NotAnObject", "[1, 2, 3]"}, Corruption{"BareNumber", "42"},
-                      Corruption{"UnknownSection", "{\"ints\": {\"a\": 1}, \"colours\": {}}"},
-                      Corruption{"SectionNotAnObject", "{\"ints\": [1]}"},
-                      Corruption{"TextInInts", "{\"ints\": {\"a\": \"1\"}}"},
-                      Corruption{"FractionInInts", "{\"ints\": {\"a\": 1.5}}"},
-                      Corruption{"IntTooBig", "{\"ints\": {\"a\": 3000000000}}"},
-                      Corruption{"BoolInFloats", "{\"floats\": {\"a\": true}}"},
-                      Corruption{"NumberInStrings", "{\"strings\": {\"a\": 3}}"},
-                      Corruption{"KeyInTwoSections", "{\"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}"},
                       Corruption{"BinaryGarbage", std::string("\x00\xff\xfe{\x01\x89PNG\r\n", 11)},
-                      Corruption{"BadUtf8InText", "{\"strings\": {\"a\": \"\xc3\x28\"}}"}),
+                      Corruption{"BadUtf8InText", "{\"strings\": {\"a\": \"\xc3\x28\"}}"},
+                      // Valid JSON, but far larger than any file the app writes.
+                      Corruption{"Oversized", "{\"strings\": {\"a\": \"" + std::string(Preferences::kMaxFileBytes, 'x') +
+                                                  "\"}}"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One value of the wrong kind costs only itself: the music switch and the rating stay.
+class BadEntry : public PreferencesTest, public ::testing::WithParamInterface<Corruption> {};
+
+TEST_P(BadEntry, IsLeftOutWithALogLineAndEveryOtherValueIsKept) {
+  WriteRaw(R"({"ints": {"music": 0, "Rated": 1}, "strings": {"name": "Pip"}, )" + GetParam().bytes + "}");
+  LogCapture log;
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.GetInt("music", 1), 0);
+  EXPECT_EQ(prefs.GetInt("Rated"), 1);
+  EXPECT_EQ(prefs.GetString("name"), "Pip");
+  EXPECT_FALSE(prefs.HasKey("bad"));
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_NE(log.lines[0].text.find("leaving out"), std::string::npos) << log.lines[0].text;
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, BadEntry,
+    ::testing::Values(Corruption{"UnknownSection", R"("colours": {"bad": 1})"},
+                      Corruption{"SectionNotAnObject", R"("floats": [1])"},
+                      Corruption{"TextInInts", R"("floats": {"bad": "1"})"},
+                      Corruption{"BoolInFloats", R"("floats": {"bad": true})"},
+                      Corruption{"ObjectInFloats", R"("floats": {"bad": {"deep": 3}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, WholeNumbersWrittenWithAPointReadAsWholeNumbersButFractionsAreLeftOut) {
+  WriteRaw(R"({"ints": {"lastGeneratedIndex": 7.0, "half": 1.5, "huge": 3000000000, "launches": 3}})");
+  LogCapture log;
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.GetInt("lastGeneratedIndex"), 7);
+  EXPECT_EQ(prefs.GetInt("launches"), 3);
+  EXPECT_FALSE(prefs.HasKey("half"));
+  EXPECT_FALSE(prefs.HasKey("huge"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
 
 TEST_F(PreferencesTest, AWholeNumberInFloatsReadsAsAFloat) {
   WriteRaw("{\"floats\": {\"volume\": 1, \"nan\": \"NaN\"}}");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/games/common/KeepAboveBanner.h"
 #include "app/games/phone/ChatWithDino_Manager.h"
 #include "app/games/phone/PulseEffect.h"
 #include "content/games/phone/PhoneArtList.h"
@@ -164,6 +165,7 @@ void BuildHistory(Transform& canvas, Manager& manager) {
 
 void BuildEmojiStrip(Transform& canvas, Manager& manager) {
   Image* bar = kit::Panel(canvas, "EmojiBar", {1060, 300}, {0, -800});
+  bar->gameObject().AddComponent<KeepAboveBanner>();
   Image* window = kit::Image(bar->transform(), "EmojiViewport", {}, {}, "", {1, 1, 1, 0});
   RectOf(*window).Stretch({30, 30}, {-30, -30});
   window->gameObject().AddComponent<RectMask2D>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -100,4 +103,24 @@ TEST_F(StorageTest, DelayedReadFallsBackToTheShippedCopyAndRunsItsAction) {
   tw.Step(3);
   EXPECT_FALSE(never->isComplete);  // a missing plain file never completes
   EXPECT_EQ(got, "{\"v\":1}");
+}
+
+TEST_F(StorageTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
+  ASSERT_TRUE(StorageManager::Write("MoreApps/catalogue.json", std::string("{\"old\": true}")));
+  // A file-size limit stops the write part-way, as a full disk would (even for root).
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = StorageManager::Write("MoreApps/catalogue.json", std::string(8192, 'x'));
+  bool fresh = StorageManager::Write("MoreApps/new.json", std::string(8192, 'y'));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(fresh);
+  EXPECT_EQ(StorageManager::ReadNow("MoreApps/catalogue.json", ""), "{\"old\": true}");
+  EXPECT_FALSE(fs::exists(root / "data/Storage/MoreApps/new.json"));  // no empty file left behind
+  EXPECT_TRUE(tw.log().Contains("StorageManager: writing"));
 }

@@ -1,0 +1,95 @@
+// The spinner game as its template builds it: choosing spinners and themes.
+#include <gtest/gtest.h>
+
+#include "app/games/fidget/Fidget_Spinner_Movement.h"
+#include "app/games/fidget/FidgetSpinnerManager.h"
+#include "app/plugin/PluginManager.h"
+#include "content/games/fidget/FidgetGames.h"
+#include "content/templates/GameTemplates.h"
+#include "content/templates/plugin/PluginObject.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/null/NullDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "tests/kit/GameTest.h"
+
+namespace {
+
+using VedeZerEdodoz::PluginManager;
+
+class FidgetSpinnerGame : public gametest::GameTest {
+ protected:
+  FidgetSpinnerManager* manager = nullptr;
+  Fidget_Spinner_Movement* movement = nullptr;
+
+  void SetUp() override {
+    GameTest::SetUp();
+    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
+    folders->SetPersistentDataPath(data);
+    engine::platform::Services::Install(std::move(folders));
+    engine::gpu::DeviceOptions options;
+    options.backend = engine::gpu::Backend::Null;
+    tw.world().GetSystem<engine::RenderSystem>().SetDevice(engine::gpu::NullDevice::Create(options));
+    engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
+    engine::RegisterRenderAssetLoaders(catalog);
+    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
+    Build(content::templates::BuildPluginObject);
+    tw.Step(10);
+    content::templates::RegisterGameTemplates(catalog);
+    auto found = catalog.LoadNow<engine::ObjectTemplate>("/FidgetSpinner.prefab");
+    ASSERT_TRUE(found);
+    manager = Build(found->build)->GetComponent<FidgetSpinnerManager>();
+    tw.Step();
+    ASSERT_TRUE(manager->spinnerInstance());
+    movement = manager->spinnerInstance()->GetComponent<Fidget_Spinner_Movement>();
+  }
+  bool Blocked() const { return PluginManager::Instance()->IsTouchBlockEnabled(); }
+};
+
+TEST_F(FidgetSpinnerGame, ChoosingTheCurrentSpinnerDoesNothing) {
+  EXPECT_TRUE(tw.log().Contains("Instantiation"));
+  movement->Swipe({-1, 2}, {1, 2});
+  manager->ChangeTheSpinner(0);
+  EXPECT_FALSE(manager->IsChanging());
+  EXPECT_FALSE(Blocked());
+  tw.Step();
+  EXPECT_TRUE(movement->runSpinner);
+}
+
+TEST_F(FidgetSpinnerGame, ChoosingAnotherStopsTheSpinResetsItAndShowsTheNewThemeHighlighted) {
+  movement->Swipe({-1, 2}, {1, 2});
+  tw.Step(30);
+  manager->ChangeTheSpinner(2);
+  EXPECT_TRUE(Blocked());
+  tw.StepSeconds(0.52f);
+  EXPECT_NEAR(manager->_transitionPanel->localScale().x, 60, 2);
+  tw.StepSeconds(0.6f);
+  EXPECT_FALSE(Blocked());
+  EXPECT_NEAR(manager->_transitionPanel->localScale().x, 1, 1e-3);
+  EXPECT_FALSE(movement->runSpinner);
+  EXPECT_NEAR(manager->spinnerInstance()->transform().eulerAngles().z, 0, 1e-3);
+  EXPECT_EQ(Fidget_Spinner_Movement::spinnerNo, 2);
+  EXPECT_EQ(manager->spinnerInstance()->GetComponent<engine::SpriteRenderer>()->sprite(), manager->allSprites[2]);
+  EXPECT_EQ(manager->background->sprite(), manager->_backgroundData[2]._backgroundImage);
+  EXPECT_EQ(frame.upperPanel, manager->_backgroundData[2]._notificationPanelBackground);
+  EXPECT_EQ(manager->transitionpanelImg->color(), manager->_transitionPanelColor[2]);
+  ASSERT_TRUE(manager->highlighter);
+  for (size_t i = 0; i < manager->_iconBackground.size(); ++i)
+    EXPECT_EQ(manager->_iconBackground[i]->sprite(),
+              i == 2 ? manager->highlighter : manager->_backgroundData[2]._buttonSelectionBackground)
+        << "button " << i;
+  EXPECT_EQ(manager->selected(), 2);
+}
+
+TEST_F(FidgetSpinnerGame, TheSpinnerGoesWithTheGame) {
+  engine::Ref<engine::GameObject> spinner = manager->spinnerInstance();
+  engine::Destroy(&manager->gameObject());
+  tw.Step(2);
+  EXPECT_FALSE(spinner);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The game test kit with the real plugin object (facade, touch blocker, curtain, common
+// sounds) over the baked assets, for tests of games and hubs that load templates through
+// the facade or block touches. Content tests only (it builds the plugin's template).
+#include "content/templates/plugin/PluginObject.h"
+#include "engine/assets/AssetCatalog.h"
+#include "app/plugin/PluginManager.h"
+#include "tests/kit/GameTest.h"
+
+namespace gametest {
+
+class PluginGameTest : public GameTest {
+ protected:
+  VedeZerEdodoz::PluginManager* facade = nullptr;
+
+  void SetUp() override {
+    GameTest::SetUp();
+    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
+    folders->SetPersistentDataPath(data);
+    engine::platform::Services::Install(std::move(folders));
+    engine::AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
+    facade = tw.world().Instantiate(content::templates::BuildPluginObject, nullptr)
+                 ->GetComponent<VedeZerEdodoz::PluginManager>();
+    tw.Step(10);  // the handlers start and the curtain's boot pass runs
+  }
+
+  bool TouchesBlocked() const { return facade && facade->IsTouchBlockEnabled(); }
+};
+
+}  // namespace gametest

@@ -1,0 +1,1 @@
+wendrix_script_test(HeadlessFidgetSpinner fidget.txt PASS "Selected Category : FidgetSpinner.*Instantiation.*second time .*Screenshot saved: fidget-spinning.png.*Screenshot saved: fidget-starry.png.*Screenshot saved: fidget-flower.png.*Screenshot saved: fidget-friends.png.*Screenshot saved: fidget-rainbow.png")

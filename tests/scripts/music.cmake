@@ -1,0 +1,1 @@
+wendrix_script_test(HeadlessInstruments music.txt PASS "Selected Category : Instruments.*Screenshot saved: music-piano.png.*Screenshot saved: music-xylophone.png.*Screenshot saved: music-drums.png.*Screenshot saved: music-trumpet.png.*Screenshot saved: music-back-to-piano.png")
