@@ -26,7 +26,7 @@ class BrushController : public engine::Component {
   int lineCount = 6;  // mirrored copies
   float brushScale = 1;
   float brushRotation = 0;  // degrees about z
-  float patternScale = 4;
+  float patternScale = 0.4f;  // a tile: the pattern picture's size times this, in layer pixels
   engine::Color brushColor{1, 0, 0, 1};
   std::shared_ptr<engine::Sprite> brushTexture;
   std::shared_ptr<engine::Sprite> patternTexture;

@@ -1,5 +1,7 @@
 #include "content/games/painting/PaintingPictureList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace content::games::painting {
@@ -410,6 +412,68 @@ std::string PartAddress(const PaintPicture& picture, int part) {
 }
 std::string OutlineAddress(const PaintPicture& picture) { return "Paint_" + picture.name + "_Outline.png"; }
 std::string ThumbnailAddress(const PaintPicture& picture) { return "PaintThumb_" + picture.name + ".png"; }
+
+namespace {
+
+struct Extent {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  void Add(float x, float y, float rx, float ry) {
+    x0 = std::min(x0, x - rx);
+    y0 = std::min(y0, y - ry);
+    x1 = std::max(x1, x + rx);
+    y1 = std::max(y1, y + ry);
+  }
+};
+
+Extent ShapesExtent(const std::vector<Shape>& shapes) {
+  Extent e;
+  for (const Shape& s : shapes) {
+    switch (s.kind) {
+      case ShapeKind::Ellipse: {
+        float a = s.turn * 3.14159265f / 180.0f, c = std::cos(a), n = std::sin(a);
+        e.Add(s.x, s.y, std::hypot(s.w * c, s.h * n), std::hypot(s.w * n, s.h * c));
+        break;
+      }
+      case ShapeKind::RoundRect:
+        e.Add(s.x + s.w / 2, s.y + s.h / 2, s.w / 2, s.h / 2);
+        break;
+      case ShapeKind::Polygon:
+        for (Point p : s.points) e.Add(p.x, p.y, 0, 0);
+        break;
+      case ShapeKind::Star:
+        e.Add(s.x, s.y, s.w, s.w);
+        break;
+      case ShapeKind::Heart:
+        e.Add(s.x, s.y, 1.4f * s.w, 1.0f * s.w);
+        break;
+    }
+  }
+  return e;
+}
+
+}  // namespace
+
+PixelBox PartBox(const PaintPicture& picture, int part, int size) {
+  Extent e = ShapesExtent(picture.parts[part].shapes);
+  if (picture.parts[part].insideFirst) {
+    Extent first = ShapesExtent(picture.parts.front().shapes);
+    e.x0 = std::max(e.x0, first.x0);
+    e.y0 = std::max(e.y0, first.y0);
+    e.x1 = std::min(e.x1, first.x1);
+    e.y1 = std::min(e.y1, first.y1);
+  }
+  const float scale = size * (1 - 2 * kCanvasMargin) / 1000.0f, offset = size * kCanvasMargin, room = 4;
+  auto px = [&](float d) { return offset + d * scale; };
+  int x0 = std::clamp(static_cast<int>(std::floor(px(e.x0) - room)), 0, size);
+  int y0 = std::clamp(static_cast<int>(std::floor(px(e.y0) - room)), 0, size);
+  int x1 = std::clamp(static_cast<int>(std::ceil(px(e.x1) + room)), 0, size);
+  int y1 = std::clamp(static_cast<int>(std::ceil(px(e.y1) + room)), 0, size);
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+std::string TapPartAddress(const PaintPicture& picture, int part) {
+  return "Tap_" + picture.name + "_" + std::to_string(part) + ".png";
+}
 
 const std::vector<const PaintPicture*>& TapPictures() {
   // Every picture but the eggs' stripes and two more, mixed so neighbours differ.

@@ -111,14 +111,14 @@ void DrawGlitter(cairo_t* cr, int w, int h, const Tile& t) {
   cairo_pattern_destroy(g);
   std::mt19937 rng(static_cast<unsigned>(t.base));
   std::uniform_real_distribution<double> u(0, 1);
-  for (int i = 0; i < 70; ++i) {
-    double x = u(rng) * w, y = u(rng) * h, r = 1.5 + u(rng) * 3.5;
+  for (int i = 0; i < 260; ++i) {
+    double x = u(rng) * w, y = u(rng) * h, r = 2 + u(rng) * 5;
     CirclePath(cr, x, y, r);
     SetColor(cr, WithAlpha(u(rng) < 0.5 ? light : Darker(base, 0.25f), 0.85f));
     cairo_fill(cr);
   }
-  for (int i = 0; i < 9; ++i) {
-    double x = u(rng) * w, y = u(rng) * h, r = 6 + u(rng) * 8;
+  for (int i = 0; i < 30; ++i) {
+    double x = u(rng) * w, y = u(rng) * h, r = 10 + u(rng) * 14;
     StarPath(cr, x, y, r, r * 0.22, 4);
     SetColor(cr, Color::White());
     cairo_fill(cr);
@@ -148,13 +148,13 @@ void RegisterPalettes(content::bake::AssetRegistry& r) {
                       [c](cairo_t* cr, int w, int h) { DrawColorDrop(cr, w, h, c); });
   }
   for (const Tile& t : PatternTiles())
-    r.RegisterPicture(PatternAddress(t), {"Sprites", kPatternsFolder}, {128, 128},
-                      [t](cairo_t* cr, int w, int h) { DrawPattern(cr, w, h, t); }, {.pixelsPerUnit = 64});
+    r.RegisterPicture(PatternAddress(t), {"Sprites", kPatternsFolder}, {256, 256},
+                      [t](cairo_t* cr, int w, int h) { DrawPattern(cr, w, h, t); });
   for (const Tile& t : GlitterTiles())
-    r.RegisterPicture(GlitterAddress(t), {"Sprites", kGlittersFolder}, {128, 128},
-                      [t](cairo_t* cr, int w, int h) { DrawGlitter(cr, w, h, t); }, {.pixelsPerUnit = 64});
-  // 64 pixels a unit: the tip's mesh is two units across, the render camera's full height.
-  r.RegisterPicture("PaintBrushTip.png", {"Sprites"}, {128, 128}, DrawBrushTip, {.pixelsPerUnit = 64});
+    r.RegisterPicture(GlitterAddress(t), {"Sprites", kGlittersFolder}, {256, 256},
+                      [t](cairo_t* cr, int w, int h) { DrawGlitter(cr, w, h, t); });
+  // About two units across at 125 pixels a unit: the render camera's full height.
+  r.RegisterPicture("PaintBrushTip.png", {"Sprites"}, {256, 256}, DrawBrushTip);
 }
 
 }  // namespace content::art::painting

@@ -15,7 +15,7 @@ using games::painting::Shape;
 using games::painting::ShapeKind;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMargin = 0.02;   // of the canvas, around the 1000-unit design
+constexpr double kMargin = games::painting::kCanvasMargin;
 constexpr double kLineWidth = 16;  // design units
 
 // Design units (0..1000) to canvas pixels.

@@ -16,7 +16,8 @@ using games::painting::PaintPicture;
 namespace {
 constexpr Color kInk{0.26f, 0.2f, 0.38f, 1};  // the painting's outline: a soft dark plum
 constexpr int kOutlineOrder = 50;
-constexpr float kTapScale = 1.3f;
+constexpr float kPaintScale = 1.1f;  // the easel's picture, a little over the canvas's 5.12 units
+constexpr float kTapScale = 1.42f;
 }  // namespace
 
 std::string CategoryPath(const std::string& category) {
@@ -29,6 +30,7 @@ std::string PicturePath(const PaintPicture& picture) { return CategoryPath(pictu
 
 GameObject* BuildPaintPicture(Transform* parent, const PaintPicture& picture) {
   GameObject* root = GameObject::Create(picture.name, parent);
+  root->transform().SetLocalScale({kPaintScale, kPaintScale, 1});
   for (int i = 0; i < static_cast<int>(picture.parts.size()); ++i) {
     SpriteRenderer* part = WorldSprite(&root->transform(), picture.parts[i].name,
                                        games::painting::PartAddress(picture, i), {}, i);
@@ -44,16 +46,23 @@ GameObject* BuildTapPicture(Transform* parent, const PaintPicture& picture) {
   GameObject* root = GameObject::Create(picture.name, parent);
   root->transform().SetLocalScale({kTapScale, kTapScale, 1});
   root->transform().SetLocalPosition({0, 0.9f, 0});
-  Transform* first = nullptr;
+  SpriteRenderer* first = nullptr;
   for (int i = 0; i < static_cast<int>(picture.parts.size()); ++i) {
+    // Each cut part sits where its box lies on the picture's canvas.
+    games::painting::PixelBox box = games::painting::PartBox(picture, i, games::painting::kPartPixels);
+    const float unit = games::painting::kPictureWorldSize / games::painting::kPartPixels, c = games::painting::kPartPixels / 2.0f;
+    Vec3 at{(box.x + box.w / 2.0f - c) * unit, (c - box.y - box.h / 2.0f) * unit, 0};
     SpriteRenderer* part = WorldSprite(&root->transform(), picture.parts[i].name,
-                                       games::painting::PartAddress(picture, i), {}, i);
+                                       games::painting::TapPartAddress(picture, i), at, i);
     part->SetColor(Color::Black());
     part->gameObject().AddComponent<ColoringGame_ColorTap>();
-    if (!first) first = &part->transform();
+    if (!first) first = part;
   }
   // Only parts are direct children (the game counts them); the white lines ride on the first.
-  if (first) WorldSprite(first, "Outline", games::painting::OutlineAddress(picture), {}, kOutlineOrder);
+  if (first) {
+    Vec3 back = first->transform().localPosition() * -1.0f;
+    WorldSprite(&first->transform(), "Outline", games::painting::OutlineAddress(picture), back, kOutlineOrder);
+  }
   return root;
 }
 
