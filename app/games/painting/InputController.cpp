@@ -77,6 +77,8 @@ void InputController::PointerDown(engine::Vec2 screen, int layerMask) {
   if (!hit) return;
   _prev = _active;
   _active = hit;
+  if (layerReferenceHeight > 0 && _renderCamera && hit->TexHeight() > 0)
+    _renderCamera->orthographicSize = hit->TexHeight() / layerReferenceHeight;
   OnFoundPaintable.Invoke(hit);
   currMousePos = prevMousePos = {screen.x, screen.y, 0};
   CreateStamp(screen.x, screen.y);

@@ -30,6 +30,10 @@ class InputController : public engine::Component {
   float steps = 10;          // stamp spacing, screen pixels
   engine::ObjectTemplate trailObj;
   int layer = ~0;  // hit test of the pointer
+  // Parts come in many sizes, each with a layer of its own picture's size. With a height
+  // set here, a press sets the render camera's half height to the pressed layer's height
+  // over it, so a brush is as many layer pixels across on every part (0: leave it).
+  float layerReferenceHeight = 0;
 
   bool IsEnabled() const { return isEnabled; }
   void SetIsEnabled(bool on) { isEnabled = on; }

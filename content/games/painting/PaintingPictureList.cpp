@@ -471,10 +471,6 @@ PixelBox PartBox(const PaintPicture& picture, int part, int size) {
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
-std::string TapPartAddress(const PaintPicture& picture, int part) {
-  return "Tap_" + picture.name + "_" + std::to_string(part) + ".png";
-}
-
 const std::vector<const PaintPicture*>& TapPictures() {
   // Every picture but the eggs' stripes and two more, mixed so neighbours differ.
   static const std::vector<const PaintPicture*> kRing = [] {

@@ -59,13 +59,12 @@ inline constexpr float kPictureWorldSize = 5.12f;  // at the games' 125 pixels a
 inline constexpr float kCanvasMargin = 0.02f;
 
 // A part's box on a canvas of `size` pixels (y down), with room for its outline: the
-// colouring book's parts are cut to it, so a small part costs a small picture to draw
-// (the template moves each cut part to where its box lies on the canvas).
+// parts are cut to it, so a small part costs a small picture to draw (the templates move
+// each cut part to where its box lies on the canvas).
 struct PixelBox {
   int x = 0, y = 0, w = 0, h = 0;
 };
 PixelBox PartBox(const PaintPicture& picture, int part, int size);
-std::string TapPartAddress(const PaintPicture& picture, int part);  // "Tap_Owl_2.png"
 
 // The tap-colouring book: thirty of the pictures, in the order of the ring.
 const std::vector<const PaintPicture*>& TapPictures();

@@ -15,25 +15,21 @@ void RegisterPictures(bake::AssetRegistry& r) {
   namespace draw = content::art::painting;
   for (const PaintPicture& p : PaintPictures()) {
     const PaintPicture* pic = &p;
-    for (int i = 0; i < static_cast<int>(p.parts.size()); ++i)
-      r.RegisterPicture(PartAddress(p, i), {"Sprites"}, {kPartPixels, kPartPixels},
-                        [pic, i](cairo_t* cr, int w, int) { draw::DrawPart(cr, w, *pic, i); });
+    // Each part is cut to its own box, so a small part is a small picture to draw (and a
+    // small paint layer to keep).
+    for (int i = 0; i < static_cast<int>(p.parts.size()); ++i) {
+      PixelBox box = PartBox(p, i, kPartPixels);
+      r.RegisterPicture(PartAddress(p, i), {"Sprites"}, {box.w, box.h}, [pic, i, box](cairo_t* cr, int, int) {
+        cairo_translate(cr, -box.x, -box.y);
+        draw::DrawPart(cr, kPartPixels, *pic, i);
+      });
+    }
     // White lines: the painting tints them dark, the colouring book keeps them white.
     r.RegisterPicture(OutlineAddress(p), {"Sprites"}, {kPartPixels, kPartPixels},
                       [pic](cairo_t* cr, int w, int) { draw::DrawOutline(cr, w, *pic, engine::Color::White()); });
     r.RegisterPicture(ThumbnailAddress(p), {"Sprites"}, {320, 320},
                       [pic](cairo_t* cr, int w, int) { draw::DrawThumbnail(cr, w, *pic); });
   }
-  // The colouring book's parts are plain silhouettes, not paint layers: each is cut to its
-  // own box.
-  for (const PaintPicture* pic : TapPictures())
-    for (int i = 0; i < static_cast<int>(pic->parts.size()); ++i) {
-      PixelBox box = PartBox(*pic, i, kPartPixels);
-      r.RegisterPicture(TapPartAddress(*pic, i), {"Sprites"}, {box.w, box.h}, [pic, i, box](cairo_t* cr, int, int) {
-        cairo_translate(cr, -box.x, -box.y);
-        draw::DrawPart(cr, kPartPixels, *pic, i);
-      });
-    }
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ void BuildEngine(Transform& screen, PaintingGameManager& manager, BrushControlle
   cam->SetEnabled(false);
   auto* input = camGo->AddComponent<InputController>();
   input->steps = 5;
+  input->layerReferenceHeight = games::painting::kPartPixels;
   input->trailObj = {"Fingertip", BuildFingertip};
   auto* rendering = camGo->AddComponent<RenderingController>();
 

@@ -18,6 +18,14 @@ constexpr Color kInk{0.26f, 0.2f, 0.38f, 1};  // the painting's outline: a soft 
 constexpr int kOutlineOrder = 50;
 constexpr float kPaintScale = 1.1f;  // the easel's picture, a little over the canvas's 5.12 units
 constexpr float kTapScale = 1.42f;
+// Where a part cut to its box sits on the picture's canvas, in the picture's units.
+Vec3 PartPlace(const PaintPicture& picture, int part) {
+  using namespace games::painting;
+  PixelBox box = PartBox(picture, part, kPartPixels);
+  const float unit = kPictureWorldSize / kPartPixels, c = kPartPixels / 2.0f;
+  return {(box.x + box.w / 2.0f - c) * unit, (c - box.y - box.h / 2.0f) * unit, 0};
+}
+
 }  // namespace
 
 std::string CategoryPath(const std::string& category) {
@@ -33,7 +41,7 @@ GameObject* BuildPaintPicture(Transform* parent, const PaintPicture& picture) {
   root->transform().SetLocalScale({kPaintScale, kPaintScale, 1});
   for (int i = 0; i < static_cast<int>(picture.parts.size()); ++i) {
     SpriteRenderer* part = WorldSprite(&root->transform(), picture.parts[i].name,
-                                       games::painting::PartAddress(picture, i), {}, i);
+                                       games::painting::PartAddress(picture, i), PartPlace(picture, i), i);
     part->gameObject().AddComponent<PaintingGame::Paintable>();
   }
   SpriteRenderer* outline =
@@ -48,12 +56,8 @@ GameObject* BuildTapPicture(Transform* parent, const PaintPicture& picture) {
   root->transform().SetLocalPosition({0, 0.9f, 0});
   SpriteRenderer* first = nullptr;
   for (int i = 0; i < static_cast<int>(picture.parts.size()); ++i) {
-    // Each cut part sits where its box lies on the picture's canvas.
-    games::painting::PixelBox box = games::painting::PartBox(picture, i, games::painting::kPartPixels);
-    const float unit = games::painting::kPictureWorldSize / games::painting::kPartPixels, c = games::painting::kPartPixels / 2.0f;
-    Vec3 at{(box.x + box.w / 2.0f - c) * unit, (c - box.y - box.h / 2.0f) * unit, 0};
     SpriteRenderer* part = WorldSprite(&root->transform(), picture.parts[i].name,
-                                       games::painting::TapPartAddress(picture, i), at, i);
+                                       games::painting::PartAddress(picture, i), PartPlace(picture, i), i);
     part->SetColor(Color::Black());
     part->gameObject().AddComponent<ColoringGame_ColorTap>();
     if (!first) first = part;

@@ -116,6 +116,24 @@ TEST_F(BrushEngine, TheMarkerIsHalfAsWideAsTheStroke) {
   EXPECT_NEAR(draws[1].model.m[5], draws[0].model.m[5], 1e-6f);
 }
 
+TEST_F(BrushEngine, ABrushIsAsManyLayerPixelsAcrossOnBigAndSmallParts) {
+  input->layerReferenceHeight = 64;
+  Paintable* big = Part("Big", {-2, 0, 0}, 64);
+  Paintable* small = Part("Small", {2, 0, 0}, 16);
+  device->ClearDraws();
+  Press(big);
+  float bigHalfHeight = input->RenderCamera()->orthographicSize;
+  Press(small);
+  float smallHalfHeight = input->RenderCamera()->orthographicSize;
+  auto onBig = DrawsInto(big), onSmall = DrawsInto(small);
+  ASSERT_EQ(onBig.size(), 1u);
+  ASSERT_EQ(onSmall.size(), 1u);
+  // The stamp's height in layer pixels: its scale over the view's height, times the layer's.
+  float bigPixels = onBig[0].model.m[5] / (2 * bigHalfHeight) * 64;
+  float smallPixels = onSmall[0].model.m[5] / (2 * smallHalfHeight) * 16;
+  EXPECT_NEAR(bigPixels, smallPixels, 1e-3f);
+}
+
 TEST_F(BrushEngine, APatternsFingertipTakesItsAverageColour) {
   engine::gpu::Image pixels(2, 1);
   pixels.Set(0, 0, {255, 0, 10, 255});

@@ -75,11 +75,12 @@ class PaintingTest : public gametest::GameTest {
     return sprite;
   }
 
-  // A 64 x 64 part, two world units square, centred at `at`.
-  Paintable* Part(const std::string& name, engine::Vec3 at) {
+  // A part of `pixels` square at 32 pixels a unit (64: two world units), centred at `at`.
+  Paintable* Part(const std::string& name, engine::Vec3 at, int pixels = 64) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform().SetPosition(at);
-    auto sprite = engine::Sprite::Create(nullptr, engine::Rect{0, 0, 64, 64}, {0.5f, 0.5f}, 32);
+    auto sprite = engine::Sprite::Create(nullptr, engine::Rect{0, 0, static_cast<float>(pixels), static_cast<float>(pixels)},
+                                         {0.5f, 0.5f}, 32);
     sprite->name = name;
     go->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
     return go->AddComponent<Paintable>();
