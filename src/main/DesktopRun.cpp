@@ -7,6 +7,7 @@
 
 #include "Runtime.h"
 #include "StopSignals.h"
+#include "WindowLock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
@@ -14,18 +15,13 @@
 namespace wendrix {
 
 namespace {
-void ToggleFullscreen(SDL_Window* window) {
-  if (!window) return;
-  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
 
-// Pumps SDL's events into the input system; false once the window is closed.
+// Pumps SDL's events into the input system (the window keeps what is its own); the app
+// quits through the world, so this never ends the loop by itself.
 bool PumpEvents(SDL_Window* window, bool& minimised) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) return false;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen(window);
+    if (ConsumeWindowEvent(window, e)) continue;
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised = false;
@@ -51,8 +47,11 @@ int RunDesktop(const Options& options) {
   auto last = clock::now();
   bool minimised = false;
   InstallStopSignals();
+  ApplyStartOptions(options);
   while (!rt.world().quitRequested() && !StopRequested()) {
     if (!PumpEvents(window, minimised)) break;
+    KeepWindowMode(window);
+    FollowWindowFocus(window, std::chrono::duration<double>(clock::now().time_since_epoch()).count());
     if (engine::platform::Services::Display().neverSleep()) SDL_DisableScreenSaver();
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();

@@ -9,6 +9,8 @@ namespace wendrix {
 const char* Usage() {
   return "usage: wendrix [--headless [--script FILE] [--monkey SECONDS]] [--seed N] [--data-dir DIR] [--size WxH]"
          " [--asset-dir DIR] [--scene N]\n"
+         "  --fullscreen / --windowed   the window's mode, remembered from now on (F11 switches)\n"
+         "  --lock turns the toddler lock on: full screen, keys ignored, quitting through the parental gate\n"
          "  --monkey plays at random for that many simulated seconds (after the script, if any)\n"
          "  --scene 99 opens the engine demo\n";
 }
@@ -90,6 +92,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       o.scene = static_cast<int>(n);
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+      o.windowed = false;
+    } else if (a == "--windowed") {
+      o.windowed = true;
+      o.fullscreen = false;
+    } else if (a == "--lock") {
+      o.lock = true;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--help" || a == "-h") {

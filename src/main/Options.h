@@ -16,6 +16,8 @@ struct Options {
   int width = 0, height = 0;  // 0: the mode's default
   int scene = 0;              // build index of the first scene (99: the engine demo)
   bool demo = false;  // open the engine demo scene instead of the app
+  bool fullscreen = false, windowed = false;  // stored as the window's mode from now on
+  bool lock = false;                          // turn the toddler lock on (stored)
   bool help = false;
 };
 

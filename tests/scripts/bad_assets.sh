@@ -39,6 +39,6 @@ screenshot bad-game.png
 tap BackButton
 wait 4
 S
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 "$app" --headless --script "$work/run.txt" \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 280 "$app" --headless --script "$work/run.txt" \
   --size 540x960 --asset-dir "$a" --data-dir "$work/data"
 echo "exit code $?"

@@ -89,8 +89,10 @@ engine::Routine TabHub::Grow(engine::Transform& circle) {
     *grown = true;
   });
   // A tween killed by the frame (the child pressed back) never completes: the routine
-  // then waits until the hub goes away with its scene.
-  co_await engine::WaitUntil([grown] { return *grown; });
+  // then waits until the hub goes away with its scene. The wait is a named object: GCC 12
+  // destroys the captures of a lambda written inside a co_await expression twice.
+  engine::WaitUntil wait([grown] { return *grown; });
+  co_await wait;
 }
 
 engine::Routine TabHub::Shrink() {
@@ -99,7 +101,8 @@ engine::Routine TabHub::Shrink() {
   engine::tween::Scale(*_transitionPanel, restScale, shrinkDuration)->SetEase(shrinkEase)->OnComplete([shrunk] {
     *shrunk = true;
   });
-  co_await engine::WaitUntil([shrunk] { return *shrunk; });
+  engine::WaitUntil wait([shrunk] { return *shrunk; });
+  co_await wait;
 }
 
 engine::Routine TabHub::OnContentPlaced(int, engine::GameObject*) { co_return; }

@@ -22,9 +22,8 @@ namespace {
 // Games on the list whose templates are still being built. Remove a name when its game
 // lands; the test fails if a listed game already has a template.
 const std::set<std::string> kNotYetBuilt = {
-    "NailSalon",     "GlowDrawing", "MirrorDrawing", "Mandala",
+    "GlowDrawing", "MirrorDrawing", "Mandala",
     "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "Fireworks",     "FireworkNinja", "Fountain",        "FireworkDrawing", "StarTrail",   "SurpriseBox",
 };
 
 class GameList : public ::testing::Test {
