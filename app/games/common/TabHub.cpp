@@ -63,7 +63,13 @@ engine::Routine TabHub::Switch(int index, int previous, std::string templateName
     auto found = _loading.Result<engine::ObjectTemplate>();
     engine::GameObject* content = nullptr;
     if (found && found->build && _contentParent) {
-      if (engine::GameObject* old = CurrentContent()) engine::DestroyImmediate(old);
+      if (engine::GameObject* old = CurrentContent()) {
+        // Out of the way at once (the new game becomes the first child), freed at the end
+        // of the frame like any destroyed object, so nothing running on it is cut short.
+        old->SetActive(false);
+        old->transform().SetParent(nullptr);
+        engine::Destroy(old);
+      }
       content = found->Instantiate(_contentParent.Get());
     }
     if (!content) {
