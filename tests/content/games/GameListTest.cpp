@@ -21,9 +21,7 @@ namespace {
 
 // Games on the list whose templates are still being built. Remove a name when its game
 // lands; the test fails if a listed game already has a template.
-const std::set<std::string> kNotYetBuilt = {
-    "Painting", "TapColoring",
-};
+const std::set<std::string> kNotYetBuilt = {};
 
 class GameList : public ::testing::Test {
  protected:
