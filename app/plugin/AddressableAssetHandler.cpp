@@ -12,8 +12,11 @@ void AddressableAssetHandler::IndexNext(std::size_t i) {
   auto [label, type] = _labels[i];
   auto op = engine::AssetCatalog::Current().LoadResourceLocationsAsync(label, type);
   std::weak_ptr<bool> alive = _alive;
-  op->completed.Add([this, alive, op, type = type, i] {
-    if (alive.expired()) return;
+  // The listener lives on the operation, so it holds it weakly (else neither ever goes).
+  std::weak_ptr<engine::LocationsOperation> weak = op;
+  op->completed.Add([this, alive, weak, type = type, i] {
+    auto op = weak.lock();
+    if (!op || alive.expired()) return;
     _iResorucesLocations[type] = op->result;
     IndexNext(i + 1);
   });

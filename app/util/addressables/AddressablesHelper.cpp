@@ -44,8 +44,11 @@ void AddressablesHelper::IndexNext(std::size_t i) {
   auto [label, type] = _labels[i];
   auto op = engine::AssetCatalog::Current().LoadResourceLocationsAsync(label, type);
   AddressablesHelper* self = this;
-  op->completed.Add([self, op, label = label, type = type, i] {
-    if (Slot().get() != self) return;  // a later Init replaced this one
+  // The listener lives on the operation, so it holds it weakly (else neither ever goes).
+  std::weak_ptr<engine::LocationsOperation> weak = op;
+  op->completed.Add([self, weak, label = label, type = type, i] {
+    auto op = weak.lock();
+    if (!op || Slot().get() != self) return;  // gone, or a later Init replaced this one
     if (op->result.empty()) {
       engine::Log::Error("No resource locations found for " + label);
     } else {
