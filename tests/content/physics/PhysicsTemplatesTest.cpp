@@ -41,9 +41,10 @@ class PhysicsTemplates : public gametest::BakedContentTest {
 
   // Builds the toy, lets it play for a few seconds (the balls, birds and rockets take their
   // looks as they come), and lists what is drawn without a picture.
-  std::vector<std::string> Unpictured(const std::function<GameObject*(Transform*)>& build) {
+  // Effects remove themselves within a second or so: they are looked at at once.
+  std::vector<std::string> Unpictured(const std::function<GameObject*(Transform*)>& build, float seconds) {
     GameObject* root = tw.world().Instantiate(build, nullptr);
-    tw.StepSeconds(3);
+    tw.StepSeconds(seconds);
     std::vector<std::string> missing;
     for (auto* sr : root->GetComponentsInChildren<SpriteRenderer>())
       if (!sr->sprite()) missing.push_back(sr->gameObject().name());
@@ -54,14 +55,16 @@ class PhysicsTemplates : public gametest::BakedContentTest {
 };
 
 TEST_F(PhysicsTemplates, EveryToyDrawsWithItsPictures) {
-  const std::pair<const char*, std::function<GameObject*(Transform*)>> toys[] = {
-      {"PhysicsBalls", tpl::BuildPhysicsBalls},
-      {"Swarm", tpl::BuildSwarm},
-      {"Birds", tpl::BuildBirds},
-      {"Rocket", tpl::BuildRocket},
-      {"Bird hit", tpl::BuildBirdHitEffect},
-      {"Explosion", tpl::BuildRocketExplosion}};
-  for (const auto& [name, build] : toys) EXPECT_EQ(Unpictured(build), std::vector<std::string>{}) << name;
+  struct Toy {
+    const char* name;
+    std::function<GameObject*(Transform*)> build;
+    float seconds;
+  };
+  const Toy toys[] = {{"PhysicsBalls", tpl::BuildPhysicsBalls, 3}, {"Swarm", tpl::BuildSwarm, 3},
+                      {"Birds", tpl::BuildBirds, 3},               {"Rocket", tpl::BuildRocket, 3},
+                      {"Bird hit", tpl::BuildBirdHitEffect, 0.1f}, {"Explosion", tpl::BuildRocketExplosion, 0.1f}};
+  for (const auto& toy : toys)
+    EXPECT_EQ(Unpictured(toy.build, toy.seconds), std::vector<std::string>{}) << toy.name;
 }
 
 TEST_F(PhysicsTemplates, EverySoundIsThere) {
