@@ -109,6 +109,8 @@ void RenderSystem::SetDevice(std::shared_ptr<gpu::Device> device) {
   _particleTexture.reset();
   _device = std::move(device);
   _unpresented = false;
+  _shownValid = false;
+  _stillFrames = 0;
   if (!_device) return;
   _batch = std::make_unique<gpu::SpriteBatch>(*_device);
   _bloom = std::make_unique<gpu::Bloom>(*_device);
@@ -136,11 +138,42 @@ const std::shared_ptr<gpu::Texture>& RenderSystem::DefaultParticleTexture() {
 }
 
 void RenderSystem::Render() {
+  if (suspended) return;
+  if (skipStillFrames && autoPresent && _device) {
+    RenderUnlessStill();
+    return;
+  }
   RenderFrame();
   if (_device && autoPresent) {
     _device->Present();
     _unpresented = false;
   }
+}
+
+void RenderSystem::RenderUnlessStill() {
+  bool drawnBetween = _device->Submissions() != _submissionsShown;
+  _device->BeginRecording();
+  try {
+    RenderFrame();
+  } catch (...) {
+    _device->EndRecording(true);
+    throw;
+  }
+  // A read-back during the frame carried it out already and ended the recording.
+  bool recorded = _device->Recording();
+  std::uint64_t print = _device->RecordedFingerprint();
+  bool still = recorded && _shownValid && !drawnBetween && print == _shownPrint;
+  _device->EndRecording(!still);
+  if (still) {
+    ++_stillFrames;
+    _unpresented = false;
+    return;
+  }
+  _device->Present();
+  _unpresented = false;
+  _shownValid = recorded;
+  _shownPrint = print;
+  _submissionsShown = _device->Submissions();
 }
 
 void RenderSystem::Gather(Gathered& g) const {

@@ -7,6 +7,7 @@ namespace engine::gpu {
 struct DeviceStats {
   int drawCalls = 0;     // draws that reached the backend (a sprite batch counts once)
   int skippedDraws = 0;  // draws refused: unknown shader, nothing to draw
+  int invisibleDraws = 0;  // draws left out because they could not change a pixel (zero alpha)
   int vertices = 0;
   int indices = 0;
   int clears = 0;

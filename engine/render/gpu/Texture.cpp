@@ -22,12 +22,14 @@ std::string Texture::Label() const {
 void Texture::SetFilter(TextureFilter filter) {
   if (options_.filter == filter) return;
   options_.filter = filter;
+  ++version_;
   ApplyOptions();
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
   if (options_.wrap == wrap) return;
   options_.wrap = wrap;
+  ++version_;
   ApplyOptions();
 }
 
@@ -56,6 +58,7 @@ bool Texture::UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba) {
                std::to_string(expected));
     return false;
   }
+  ++version_;
   Upload(area, rgba.data());
   return true;
 }

@@ -24,6 +24,9 @@ class Texture {
   int Height() const { return height_; }  // pixels
   // Unique for the life of the program; batches and draw records compare textures by it.
   std::uint64_t Id() const { return id_; }
+  // Changes whenever the pixels or the sampling change: a frame that reads the same
+  // textures at the same versions looks the same.
+  std::uint64_t Version() const { return version_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The name, or the size when it has none: for log lines.
@@ -54,6 +57,7 @@ class Texture {
   int width_, height_;
   TextureOptions options_;
   std::uint64_t id_;
+  std::uint64_t version_ = 0;
   std::string name_;
 };
 
