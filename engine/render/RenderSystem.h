@@ -92,7 +92,8 @@ class RenderSystem : public System {
   void RenderCameraPass(Camera& camera, const std::shared_ptr<gpu::RenderTarget>& target,
                         gpu::IntRect viewport, bool isBase, const Gathered& g, float aspect);
   void RenderOverlays(const Gathered& g);
-  void RenderUnlessStill();
+  bool RenderRecorded(bool skipIfStill);
+  void LogFill();
   void DrawRenderer(Renderer& r, RenderContext& ctx);
   std::shared_ptr<gpu::RenderTarget> PostTarget(int width, int height);
   void ErrorOnce(const std::string& text);
@@ -107,8 +108,13 @@ class RenderSystem : public System {
   bool _unpresented = false;  // the window holds a drawn frame not yet presented
   bool _shownValid = false;   // _shownPrint describes what the window shows
   std::uint64_t _shownPrint = 0;
-  std::uint64_t _submissionsShown = 0;  // the device's submissions after the shown frame
+  bool _drawnValid = false;  // the same for the frame last drawn
+  std::uint64_t _drawnPrint = 0;
+  std::uint64_t _shownSubmissions = 0;  // the device's submissions after the shown frame
   long long _stillFrames = 0;
+  bool _measureFill = false;
+  int _fillFrames = 0;
+  double _fillPixels = 0;
   RenderCounts _counts;
   long long _renderedFrame = -1;
   std::unordered_set<std::string> _logged;

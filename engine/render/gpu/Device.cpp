@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/FillMeter.h"
 #include "engine/render/gpu/FrameRecorder.h"
 #include "engine/render/gpu/Png.h"
 
@@ -38,7 +39,10 @@ Device::~Device() = default;
 bool Device::Initialise() {
   static constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
   white_ = NewTexture(1, 1, kWhite, {TextureFilter::Point, TextureWrap::Repeat});
-  if (white_) white_->SetName("White");
+  if (white_) {
+    white_->SetName("White");
+    white_->NotePixels(kWhite, true);
+  }
   state_ = {};
   ResetViewportToTarget();
   return RegisterBuiltinShaders(*this) && white_ != nullptr;
@@ -74,7 +78,7 @@ std::uint64_t Device::RecordedFingerprint() const { return recorder_->Fingerprin
 void Device::EndRecording(bool carryOut) {
   recorder_->Stop();
   if (carryOut)
-    recorder_->Replay(*this);
+    recorder_->Replay(*this, FrameWidth(), FrameHeight());
   else
     recorder_->Discard();
 }
@@ -102,7 +106,9 @@ std::shared_ptr<Texture> Device::CreateTexture(int width, int height, std::span<
   }
   std::vector<std::uint8_t> zeros;
   if (rgba.empty()) zeros.assign(expected, 0);  // defined contents, not whatever the driver had
-  return NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+  std::shared_ptr<Texture> texture = NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+  if (texture) texture->NotePixels(rgba, true);
+  return texture;
 }
 
 std::shared_ptr<Texture> Device::CreateTexture(const Image& image, TextureOptions options) {
@@ -240,10 +246,16 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
+  double pixels = measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model, state_.viewport, topology) : 0;
+  if (pixels > 0 && std::getenv("WENDRIX_FILL_TRACE") && total_.frames == std::atoi(std::getenv("WENDRIX_FILL_TRACE"))) {
+    auto tex = material.MainTexture();
+    fprintf(stderr, "FILL %8.0f %-24s blend %d tex %s\n", pixels, it->first.c_str(), (int)state.blend, tex ? tex->Label().c_str() : "-");
+  }
   Count([&](DeviceStats& s) {
     ++s.drawCalls;
     s.vertices += vertexCount;
     s.indices += indexCount;
+    s.shadedPixels += pixels;
   });
   ++submissions_;
   SubmitDraw({vertices, indices, topology, material, it->first, it->second.source, it->second.slot, state,
@@ -264,10 +276,8 @@ void Device::DrawFullscreen(const Material& material) {
 
 void Device::Blit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
   if (source && source == destination) return;
-  if (Recording()) {
-    recorder_->RecordBlit(state_, source, destination, filter);
-    return;
-  }
+  // Blits take targets by plain pointer, which a held-back frame could outlive.
+  if (Recording()) EndRecording(true);
   Count([](DeviceStats& s) { ++s.blits; });
   ++submissions_;
   SubmitBlit(source, destination, filter);

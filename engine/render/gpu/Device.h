@@ -147,9 +147,9 @@ class Device {
   Image ReadPixels(const RenderTarget* target);
 
   // ---- still frames
-  // From BeginRecording on, clears, draws and blits are held back and fingerprinted rather
-  // than carried out; EndRecording carries them out (`carryOut`) or drops them. A read-back
-  // while recording carries out what is held and ends the recording: it needs the pixels.
+  // From BeginRecording on, clears and draws are held back and fingerprinted rather than
+  // carried out; EndRecording carries them out (`carryOut`) or drops them. A blit or a
+  // read-back while recording carries out what is held and ends the recording.
   void BeginRecording();
   bool Recording() const;
   std::uint64_t RecordedFingerprint() const;
@@ -163,6 +163,9 @@ class Device {
   const DeviceStats& FrameStats() const { return frame_; }          // since the last Present
   const DeviceStats& LastFrameStats() const { return lastFrame_; }  // the frame the last Present showed
   void ResetStats();
+  // Counts the pixels each draw covers into shadedPixels (the overdraw figure); off by default
+  // as it costs a transform of every vertex.
+  void SetMeasureFill(bool on) { measureFill_ = on; }
 
  protected:
   Device();
@@ -218,6 +221,7 @@ class Device {
   std::vector<Vertex> scratch_;
   std::unique_ptr<FrameRecorder> recorder_;
   std::uint64_t submissions_ = 0;
+  bool measureFill_ = false;
 };
 
 // Makes the device DeviceOptions asks for; nullptr (with the reason logged) when the GPU

@@ -14,6 +14,7 @@ struct DeviceStats {
   int blits = 0;
   int readBacks = 0;
   int frames = 0;  // Present calls
+  double shadedPixels = 0;  // pixels covered by draws, counted while Device::SetMeasureFill is on
 };
 
 }  // namespace engine::gpu

@@ -59,8 +59,15 @@ bool Texture::UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba) {
     return false;
   }
   ++version_;
+  NotePixels(rgba, area == IntRect{0, 0, width_, height_});
   Upload(area, rgba.data());
   return true;
+}
+
+void Texture::NotePixels(std::span<const std::uint8_t> rgba, bool whole) {
+  bool solid = !rgba.empty();
+  for (std::size_t i = 3; solid && i < rgba.size(); i += 4) solid = rgba[i] == 255;
+  opaque_ = solid && (whole || opaque_);
 }
 
 Image Texture::ReadPixels() const { return Download(); }

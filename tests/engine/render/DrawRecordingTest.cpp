@@ -150,3 +150,114 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace engine::gpu
+
+namespace engine::gpu {
+namespace {
+
+// A frame of three draws: something under, a picture over the whole window, a sprite on top.
+// The picture hides what lies under it (left out) and is drawn without blending when it is
+// opaque everywhere; any doubt keeps everything.
+struct CoverCase {
+  const char* name;
+  std::function<void(Device&, Material& cover, std::vector<Vertex>& quad)> change;
+  bool underDrawn;
+  bool coverSolid;  // opaque everywhere, so drawn without blending even where it hides nothing
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class Covering : public ::testing::TestWithParam<CoverCase> {};
+
+std::vector<std::uint8_t> Pixels(int count, std::uint8_t alpha) {
+  std::vector<std::uint8_t> p(static_cast<std::size_t>(count) * 4, 200);
+  for (int i = 0; i < count; ++i) p[i * 4 + 3] = alpha;
+  return p;
+}
+
+TEST_P(Covering, APictureOverTheWholeWindowHidesWhatLiesUnder) {
+  const CoverCase& c = GetParam();
+  auto device = NullDevice::Create({Backend::Null, 16, 16});
+  device->SetViewProjection(Mat4::Ortho(0, 16, 0, 16, -1, 1));
+  Material under{shaders::kSpritesDefault}, cover{shaders::kSpritesDefault}, top{shaders::kSpritesDefault};
+  under.SetStencil({StencilMode::InsideMask, 1});
+  cover.SetMainTexture(device->CreateTexture(2, 2, Pixels(4, 255)));
+  top.SetMainTexture(device->CreateTexture(2, 2, Pixels(4, 128)));
+  std::vector<Vertex> quad = Quad(Color::White(), 16);
+  device->BeginRecording();
+  device->Clear(Color::Black());
+  device->DrawVertices(Quad(Color::White(), 16), kQuad, under);
+  c.change(*device, cover, quad);
+  device->DrawVertices(quad, kQuad, cover);
+  device->DrawVertices(Quad(Color::White(), 4), kQuad, top);
+  device->EndRecording(true);
+
+  const auto& draws = device->Draws();
+  ASSERT_EQ(draws.size(), c.underDrawn ? 3u : 2u);
+  const DrawRecord& drawnCover = draws[draws.size() - 2];
+  EXPECT_EQ(drawnCover.state.blend == BlendMode::Opaque, c.coverSolid);
+  EXPECT_EQ(draws.back().state.blend, BlendMode::Alpha);  // the half-clear sprite on top keeps blending
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Covering,
+    ::testing::Values(
+        CoverCase{"opaque_picture", [](Device&, Material&, std::vector<Vertex>&) {}, false, true},
+        CoverCase{"bigger_than_the_window",
+                  [](Device&, Material&, std::vector<Vertex>& q) {
+                    for (Vertex& v : q) v.position = Vec3{v.position.x * 2 - 8, v.position.y * 2 - 8, 0};
+                  },
+                  false, true},
+        CoverCase{"half_clear_texture",
+                  [](Device& d, Material& m, std::vector<Vertex>&) {
+                    m.SetMainTexture(d.CreateTexture(2, 2, Pixels(4, 254)));
+                  },
+                  true, false},
+        CoverCase{"texture_updated_with_a_hole",
+                  [](Device&, Material& m, std::vector<Vertex>&) {
+                    m.MainTexture()->UpdateRegion({0, 0, 1, 1}, Pixels(1, 0));
+                  },
+                  true, false},
+        CoverCase{"faded_tint", [](Device&, Material& m, std::vector<Vertex>&) { m.SetColor("_Color", {1, 1, 1, 0.9f}); },
+                  true, false},
+        CoverCase{"faded_vertex", [](Device&, Material&, std::vector<Vertex>& q) { q[2].color.a = 0.5f; }, true, false},
+        CoverCase{"short_of_the_edge", [](Device&, Material&, std::vector<Vertex>& q) { q[1].position.x = 15; }, true, true},
+        CoverCase{"turned",
+                  [](Device&, Material&, std::vector<Vertex>& q) {
+                    q[0].position = {-4, 8, 0}, q[1].position = {8, -4, 0};
+                    q[2].position = {20, 8, 0}, q[3].position = {8, 20, 0};
+                  },
+                  true, true},
+        CoverCase{"scissored", [](Device& d, Material&, std::vector<Vertex>&) { d.SetScissor(IntRect{0, 0, 8, 8}); },
+                  true, true},
+        CoverCase{"window_read_in_between",
+                  [](Device& d, Material&, std::vector<Vertex>&) {
+                    auto copy = d.CreateRenderTarget(16, 16);
+                    d.Blit(nullptr, copy.get());
+                  },
+                  true, false},
+        CoverCase{"multiplied", [](Device&, Material& m, std::vector<Vertex>&) { m.SetBlendMode(BlendMode::Multiply); },
+                  true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Covering, WhatIsDrawnIntoATargetBeforeItIsSampledStays) {
+  auto device = NullDevice::Create({Backend::Null, 16, 16});
+  auto target = device->CreateRenderTarget(16, 16);
+  Material paint{shaders::kSpritesDefault}, cover{shaders::kSpritesDefault}, show{shaders::kSpritesDefault};
+  cover.SetMainTexture(device->CreateTexture(2, 2, Pixels(4, 255)));
+  show.SetMainTexture(target->ColorTexture());
+  device->BeginRecording();
+  device->SetRenderTarget(target);
+  device->SetViewProjection(Mat4::Ortho(0, 16, 0, 16, -1, 1));
+  device->DrawVertices(Quad(Color::White(), 16), kQuad, paint);  // read by `show` below
+  device->SetRenderTarget(nullptr);
+  device->SetViewProjection(Mat4::Ortho(0, 16, 0, 16, -1, 1));
+  device->DrawVertices(Quad(Color::White(), 16), kQuad, show);
+  device->SetRenderTarget(target);
+  device->SetViewProjection(Mat4::Ortho(0, 16, 0, 16, -1, 1));
+  device->DrawVertices(Quad(Color::White(), 16), kQuad, cover);
+  device->EndRecording(true);
+  EXPECT_EQ(device->Draws().size(), 3u);
+}
+
+}  // namespace
+}  // namespace engine::gpu
