@@ -35,6 +35,9 @@ measure() {
   # The app closes itself (WENDRIX_RUN_SECONDS) and logs its frame counts; others are stopped.
   for _ in $(seq 20); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
   kill "$pid" 2> /dev/null || true
+  # Tux Paint asks before it quits; it gets two seconds, then is stopped for good.
+  for _ in $(seq 20); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
   echo "$name: $(echo "($b - $a) / $(getconf CLK_TCK) / 5" | bc -l | cut -c1-5) cores idle, ${rss} MB resident"
 }

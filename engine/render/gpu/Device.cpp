@@ -246,11 +246,8 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
-  double pixels = measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model, state_.viewport, topology) : 0;
-  if (pixels > 0 && std::getenv("WENDRIX_FILL_TRACE") && total_.frames == std::atoi(std::getenv("WENDRIX_FILL_TRACE"))) {
-    auto tex = material.MainTexture();
-    fprintf(stderr, "FILL %8.0f %-24s blend %d tex %s\n", pixels, it->first.c_str(), (int)state.blend, tex ? tex->Label().c_str() : "-");
-  }
+  double pixels =
+      measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model, state_.viewport, topology) : 0;
   Count([&](DeviceStats& s) {
     ++s.drawCalls;
     s.vertices += vertexCount;
