@@ -5,6 +5,8 @@
 // the GL run adds rasterising on whatever GPU is there (llvmpipe in CI).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDevice.h"
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -60,19 +62,8 @@ void BuildScene(gpu::Device& device) {
 
 void RunFrame(benchmark::State& state, gpu::Backend backend) {
   engine::testing::TestWorld tw;
-  gpu::DeviceOptions options;
-  options.backend = backend;
-  options.width = 1080;
-  options.height = 1920;
-  options.hidden = true;
-  options.vsync = false;
-  options.resizable = false;
-  if (!std::getenv("SDL_VIDEODRIVER")) options.headless = true;
-  std::shared_ptr<gpu::Device> device = gpu::CreateDevice(options);
-  if (!device) {
-    state.SkipWithError("No OpenGL context could be created");
-    return;
-  }
+  std::shared_ptr<gpu::Device> device = bench::CreateBenchDevice(state, backend, 1080, 1920);
+  if (!device) return;
   RenderSystem& render = tw.world().GetSystem<RenderSystem>();
   render.SetDevice(device);
   BuildScene(*device);

@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng python3 xdg-utils time bc
+  espeak-ng python3 xdg-utils time bc dpkg-dev
   xvfb linux-perf
 )
 

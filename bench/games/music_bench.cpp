@@ -4,10 +4,12 @@
 // buffer. The figure adds what no machine can shorten: a full buffer period waiting for the
 // device's next pull (the worst case) and the buffer's own playout.
 //
-//   latency_ms = handling + position of the first audible sample in the pulled buffer
+//   latency_ms = input frame wait (a whole frame at worst, half on average) + handling
+//                + position of the first audible sample in the pulled buffer
 //                + one buffer period (waiting) + one buffer period (playout)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "content/games/music/MusicLooks.h"
 #include "content/templates/plugin/PluginObject.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixFormat.h"
 #include "engine/audio/Mixer.h"
@@ -31,8 +34,10 @@
 
 namespace {
 
-// The device is opened asking for 512 frames a pull (see AudioDevice).
-constexpr int kDeviceBufferFrames = 512;
+constexpr int kDeviceBufferFrames = engine::audio::AudioDevice::kRequestedBufferFrames;
+// A touch is read at the start of the next 60 fps frame: up to a frame's wait before the
+// key hears it (half of one on average).
+constexpr double kFrameMs = 1000.0 / 60;
 constexpr float kAudible = 1e-3f;  // -60 dBFS
 
 void BM_PianoKeyToFirstAudibleSample(benchmark::State& state) {
@@ -60,6 +65,7 @@ void BM_PianoKeyToFirstAudibleSample(benchmark::State& state) {
   std::vector<float> buffer(kDeviceBufferFrames * engine::audio::kOutputChannels);
   engine::PointerEventData finger;
   double worstMs = 0, totalMs = 0;
+  std::vector<double> worstCases;  // per touch, with a whole frame of input wait
   int runs = 0;
   for (auto _ : state) {
     mixer.StopAll();
@@ -78,13 +84,18 @@ void BM_PianoKeyToFirstAudibleSample(benchmark::State& state) {
     const double handlingMs = std::chrono::duration<double, std::milli>(mixed - touched).count();
     const double periodMs = 1000.0 * kDeviceBufferFrames / engine::audio::kOutputRate;
     const double latencyMs = handlingMs + 1000.0 * first / engine::audio::kOutputRate + 2 * periodMs;
-    worstMs = std::max(worstMs, latencyMs);
-    totalMs += latencyMs;
+    worstMs = std::max(worstMs, latencyMs + kFrameMs);
+    totalMs += latencyMs + kFrameMs / 2;
+    worstCases.push_back(latencyMs + kFrameMs);
     ++runs;
   }
   if (runs > 0) {
     state.counters["latency_ms"] = totalMs / runs;
-    state.counters["worst_latency_ms"] = worstMs;
+    // The very worst touch is wherever the machine happened to preempt us; the 99th
+    // percentile is what a child meets.
+    std::sort(worstCases.begin(), worstCases.end());
+    state.counters["p99_worst_latency_ms"] = worstCases[worstCases.size() * 99 / 100];
+    state.counters["max_latency_ms"] = worstMs;
   }
   mixer.StopAll();
   engine::platform::Services::Reset();

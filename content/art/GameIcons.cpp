@@ -112,6 +112,16 @@ void DrawGameIcon(cairo_t* cr, int w, int h, const content::data::GameInfo& tile
 
 }  // namespace
 
+void RegisterAppIcons(content::bake::AssetRegistry& r) {
+  // The desktop's icon of the app, in the usual sizes: the glowing toy phone on a dusk tile.
+  for (int size : {48, 64, 128, 256, 512})
+    r.RegisterTexture("AppIcon_" + std::to_string(size) + ".png", {}, {size, size}, [](cairo_t* c, int w, int h) {
+      Box box = DrawTile(c, w, h, Hex(0xB58CFF), Hex(0x3B1F9E));
+      FloorShadow(c, box.CenterX(), box.y + box.h * 0.86, box.w * 0.3);
+      EmojiFont::Shared().Draw(c, U'\U0001F4F1', box.CenterX(), box.CenterY() - box.h * 0.02, box.h * 0.64);
+    });
+}
+
 void RegisterGameIcons(content::bake::AssetRegistry& r) {
   for (const content::data::GameInfo& tile : content::data::AllGames())
     r.RegisterPicture(content::data::IconAddress(tile), {"Sprites"}, {256, 256},

@@ -9,6 +9,8 @@ namespace content::art {
 void RegisterInterfacePictures(content::bake::AssetRegistry& registry);
 // One rounded tile per game of the selection screen.
 void RegisterGameIcons(content::bake::AssetRegistry& registry);
+// The app's own icon for the desktop, "Textures/AppIcon_<size>.png" at 48 … 512 pixels.
+void RegisterAppIcons(content::bake::AssetRegistry& registry);
 // Animal faces for the phone's contacts, and other emoji pictures (fruit, vehicles, toys).
 void RegisterEmojiPictures(content::bake::AssetRegistry& registry);
 // The incoming call's handsets and halo, and the sibling apps' icons of the selection screen.

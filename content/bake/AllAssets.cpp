@@ -20,6 +20,7 @@ void RegisterAllAssets(AssetRegistry& registry) {
   content::art::RegisterSplashFilm(registry);
   content::art::RegisterInterfacePictures(registry);
   content::art::RegisterGameIcons(registry);
+  content::art::RegisterAppIcons(registry);
   content::art::RegisterEmojiPictures(registry);
   content::art::RegisterShellPictures(registry);
   content::sound::RegisterSounds(registry);

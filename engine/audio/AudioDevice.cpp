@@ -17,8 +17,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Pull pull) {
   want.freq = kOutputRate;
   want.format = AUDIO_F32SYS;
   want.channels = kOutputChannels;
-  // About 10 ms: short enough that a tap sounds at once, long enough not to starve.
-  want.samples = 512;
+  want.samples = kRequestedBufferFrames;
   want.callback = &AudioDevice::Callback;
   want.userdata = device.get();
   SDL_AudioSpec have{};

@@ -14,6 +14,10 @@ class AudioDevice {
   // Called on SDL's audio thread with room for `frames` interleaved stereo frames; it must
   // fill all of them.
   using Pull = std::function<void(float* out, int frames)>;
+  // Frames asked for a pull: about 5.3 ms at 48 kHz. A key's note then waits at most two
+  // of them (the next pull and its playout), so with a frame of input a toddler hears the
+  // instrument within 30 ms; mixing 32 voices for a pull takes a few tens of microseconds.
+  static constexpr int kRequestedBufferFrames = 256;
 
   // Null, with a log line saying why, when SDL has no usable audio driver.
   static std::unique_ptr<AudioDevice> Open(Pull pull);

@@ -254,8 +254,9 @@ void Mixer::Advance(double seconds) {
   std::lock_guard guard(_lock);
   for (auto& [id, s] : _sources) {
     if (s.paused) continue;
+    const double pitch = s.pitch;  // clang 14 cannot capture a structured binding
     auto skip = [&](Voice& v, bool loop) {
-      if (v.playing) v.Skip(seconds * v.clip->SampleRate() * s.pitch, loop);
+      if (v.playing) v.Skip(seconds * v.clip->SampleRate() * pitch, loop);
     };
     skip(s.main, s.loop);
     for (Voice& v : s.oneShots) skip(v, false);

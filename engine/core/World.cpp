@@ -406,6 +406,18 @@ void World::ForEachSystem(F&& f) {
   }
 }
 
+void World::SetApplicationPaused(bool paused) {
+  if (_applicationPaused == paused) return;
+  _applicationPaused = paused;
+  for (Component* c : FindObjectsOfType<Component>(true)) {
+    try {
+      c->OnApplicationPause(paused);
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("OnApplicationPause failed: ") + ex.what());
+    }
+  }
+}
+
 void World::Tick(float realSeconds) {
   World* prev = g_current;
   g_current = this;

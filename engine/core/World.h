@@ -37,6 +37,10 @@ class World {
   RoutineScheduler& routines() { return _routines; }
   bool quitRequested() const { return _quit; }
   void RequestQuit() { _quit = true; }
+  // The app went to the background (minimised, or its window lost the focus for a while)
+  // or came back: every component hears OnApplicationPause once per change.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return _applicationPaused; }
 
   // --- systems
   template <typename T>
@@ -155,6 +159,7 @@ class World {
   std::unique_ptr<PendingLoad> _pendingLoad;
   std::vector<std::unique_ptr<Scene>> _deadScenes;  // kept so stale Scene* never dangle
   bool _quit = false;
+  bool _applicationPaused = false;
   World* _previous = nullptr;
 };
 

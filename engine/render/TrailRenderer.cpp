@@ -12,6 +12,8 @@ Vec3 TrailRenderer::GetPosition(int i) const {
   return i >= 0 && i < positionCount() ? _points[static_cast<std::size_t>(i)].position : Vec3{};
 }
 
+void TrailRenderer::AddPosition(Vec3 position) { _points.push_back({position, Time().time()}); }
+
 void TrailRenderer::LateUpdate() {
   double now = Time().time();
   auto fresh =
@@ -34,7 +36,8 @@ std::vector<StripPoint> TrailRenderer::StripPoints() const {
   points.reserve(path.size());
   for (std::size_t i = 0; i < path.size(); ++i) {
     float t = static_cast<float>(i) / static_cast<float>(path.size() - 1);
-    points.push_back({path[i], Lerp(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t)});
+    Color color = colorGradient ? colorGradient->Evaluate(t) : Color::Lerp(startColor, endColor, t);
+    points.push_back({path[i], Lerp(startWidth, endWidth, t), color});
   }
   return points;
 }

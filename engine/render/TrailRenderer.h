@@ -3,8 +3,10 @@
 // each time the object has moved minVertexDistance, and dropped `time` seconds later. The
 // head (the object) gets the start width and colour, the oldest point the end ones.
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/render/ColorGradient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Strip.h"
 #include "engine/render/gpu/Material.h"
@@ -19,6 +21,9 @@ class TrailRenderer : public Renderer {
   float minVertexDistance = 0.1f;  // world units
   float startWidth = 1, endWidth = 0;
   Color startColor = Color::White(), endColor = Color{1, 1, 1, 0};
+  // When set, the colour along the trail (0 at the head, 1 at the oldest point) instead of
+  // the start and end colours: a rainbow that runs along a stroke.
+  std::optional<ColorGradient> colorGradient;
   bool emitting = true;  // false: no new points; the old ones still fade away
 
   // null: plain vertex colours.
@@ -27,6 +32,9 @@ class TrailRenderer : public Renderer {
 
   // Forgets the whole path (after the object jumps somewhere).
   void Clear() { _points.clear(); }
+  // Keeps a point now, as if the object had passed there: a trail made this frame starts
+  // where it was put, before its first LateUpdate.
+  void AddPosition(Vec3 position);
   // Kept points, oldest first (the head is the object's current position, not counted).
   int positionCount() const { return static_cast<int>(_points.size()); }
   Vec3 GetPosition(int i) const;

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "Runtime.h"
+#include "StopSignals.h"
+#include "WindowLock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
@@ -17,12 +19,6 @@
 namespace wendrix {
 
 namespace {
-void ToggleFullscreen(SDL_Window* window) {
-  if (!window) return;
-  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 // The refresh rate of the display the window is on; 0 when SDL does not know it.
 int RefreshRateOf(SDL_Window* window) {
   int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
@@ -33,7 +29,6 @@ int RefreshRateOf(SDL_Window* window) {
 
 // What the window loop learns from SDL's events between frames.
 struct WindowState {
-  bool closed = false;
   bool exposed = false;        // the window's pixels were lost and must be drawn again
   bool displayChanged = false;
 };
@@ -53,13 +48,13 @@ void HandleWindowEvent(const SDL_WindowEvent& e, SDL_Window* window, WindowState
   }
 }
 
-// Pumps SDL's events into the input system.
+// Pumps SDL's events into the input system (the window keeps what is its own); the app
+// quits through the world, so this never ends the loop by itself.
 void PumpEvents(SDL_Window* window, WindowState& state) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) state.closed = true;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen(window);
     if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window, window, state);
+    if (ConsumeWindowEvent(window, e)) continue;
     engine::Input::HandleSdlEvent(e);
   }
 }
@@ -89,8 +84,12 @@ int RunDesktop(const Options& options) {
   double runFor = RunSeconds();
   WindowState state;
   long long frames = 0;
-  while (!rt.world().quitRequested() && !state.closed) {
+  InstallStopSignals();
+  ApplyStartOptions(options);
+  while (!rt.world().quitRequested() && !StopRequested()) {
     PumpEvents(window, state);
+    KeepWindowMode(window);
+    FollowWindowFocus(window, std::chrono::duration<double>(clock::now().time_since_epoch()).count());
     if (state.displayChanged) pacer.SetRefreshRate(RefreshRateOf(window));
     if (state.exposed) render.Invalidate();
     state.exposed = state.displayChanged = false;

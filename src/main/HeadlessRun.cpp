@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "Runtime.h"
+#include "Monkey.h"
 #include "ScreenPoint.h"
+#include "StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -15,7 +17,15 @@ namespace {
 class Host : public engine::testing::ScriptHost {
  public:
   explicit Host(Runtime& rt) : _rt(rt) {}
-  void Step() override { _rt.world().Tick(engine::testing::ScriptRunner::kFrame); }
+  void Step() override {
+    if (StopRequested() && !_rt.world().quitRequested()) {
+      engine::Log::Info("Stopping: asked to by a signal");
+      _rt.world().RequestQuit();
+    }
+    // Once quitting, the rest of the script's frames are skipped rather than played.
+    if (_rt.world().quitRequested()) return;
+    _rt.world().Tick(engine::testing::ScriptRunner::kFrame);
+  }
   std::optional<engine::Vec2> LocateObject(const std::string& name) override { return ScreenPointOf(name); }
   void FingerDown(int f, engine::Vec2 p) override { engine::Input::InjectDown(f, p); }
   void FingerMove(int f, engine::Vec2 p) override { engine::Input::InjectMove(f, p); }
@@ -38,8 +48,12 @@ class Host : public engine::testing::ScriptHost {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  auto script = engine::testing::LoadScript(options.script);
-  if (!script) return 2;
+  std::vector<engine::testing::ScriptCommand> script;
+  if (!options.script.empty()) {
+    auto loaded = engine::testing::LoadScript(options.script);
+    if (!loaded) return 2;
+    script = std::move(*loaded);
+  }
   engine::Log::SetEchoToStderr(false);
   engine::Clock* clock = nullptr;
   auto sub = engine::Log::Lines().Add([&clock](engine::LogLevel level, const std::string& text) {
@@ -56,9 +70,11 @@ int RunHeadless(const Options& options) {
       code = 1;
     } else {
       clock = &rt.world().clock();
+      InstallStopSignals();
       Host host(rt);
       engine::testing::ScriptRunner runner(host);
-      runner.Run(*script);
+      runner.Run(script);
+      if (options.monkeySeconds > 0) Monkey(host, options.seed).Play(options.monkeySeconds);
     }
     clock = nullptr;
   }

@@ -7,8 +7,11 @@
 namespace wendrix {
 
 const char* Usage() {
-  return "usage: wendrix [--headless --script FILE] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR]"
-         " [--scene N]\n"
+  return "usage: wendrix [--headless [--script FILE] [--monkey SECONDS]] [--seed N] [--data-dir DIR] [--size WxH]"
+         " [--asset-dir DIR] [--scene N]\n"
+         "  --fullscreen / --windowed   the window's mode, remembered from now on (F11 switches)\n"
+         "  --lock turns the toddler lock on: full screen, keys ignored, quitting through the parental gate\n"
+         "  --monkey plays at random for that many simulated seconds (after the script, if any)\n"
          "  --scene 99 opens the engine demo\n";
 }
 
@@ -44,6 +47,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       const char* v = value("--script");
       if (!v) return std::nullopt;
       o.script = v;
+    } else if (a == "--monkey") {
+      const char* v = value("--monkey");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      double s = std::strtod(v, &end);
+      if (*end != '\0' || !(s > 0) || s > 1e6) {
+        std::fprintf(stderr, "wendrix: --monkey takes a number of seconds\n");
+        return std::nullopt;
+      }
+      o.monkeySeconds = s;
     } else if (a == "--seed") {
       const char* v = value("--seed");
       if (!v) return std::nullopt;
@@ -79,6 +92,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       o.scene = static_cast<int>(n);
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+      o.windowed = false;
+    } else if (a == "--windowed") {
+      o.windowed = true;
+      o.fullscreen = false;
+    } else if (a == "--lock") {
+      o.lock = true;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--help" || a == "-h") {
@@ -88,8 +109,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (o.headless && o.script.empty()) {
-    std::fprintf(stderr, "wendrix: --headless needs --script FILE\n%s", Usage());
+  if (o.headless && o.script.empty() && o.monkeySeconds <= 0) {
+    std::fprintf(stderr, "wendrix: --headless needs --script FILE or --monkey SECONDS\n%s", Usage());
     return std::nullopt;
   }
   return o;

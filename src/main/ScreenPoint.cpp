@@ -11,6 +11,11 @@ namespace wendrix {
 std::optional<engine::Vec2> ScreenPointOf(const std::string& nameOrPath) {
   engine::GameObject* go = engine::GameObject::Find(nameOrPath);
   if (!go) return std::nullopt;
+  return ScreenPointOf(*go);
+}
+
+engine::Vec2 ScreenPointOf(engine::GameObject& object) {
+  engine::GameObject* go = &object;
   // Interface elements: the centre of their rectangle on screen, through their canvas.
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
     if (auto* canvas = go->GetComponentInParent<engine::Canvas>()) {

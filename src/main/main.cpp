@@ -4,8 +4,11 @@
 #include "DesktopRun.h"
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "StopSignals.h"
 
 int main(int argc, char** argv) {
+  // Before SDL starts, which then leaves our handlers in place.
+  wendrix::InstallStopSignals();
   auto options = wendrix::ParseOptions(argc, argv);
   if (!options) return 2;
   if (options->help) {

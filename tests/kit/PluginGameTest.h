@@ -19,10 +19,15 @@ class PluginGameTest : public GameTest {
     folders->SetPersistentDataPath(data);
     engine::platform::Services::Install(std::move(folders));
     engine::AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
+    BeforePlugin(engine::AssetCatalog::Current());
     facade = tw.world().Instantiate(content::templates::BuildPluginObject, nullptr)
                  ->GetComponent<VedeZerEdodoz::PluginManager>();
     tw.Step(10);  // the handlers start and the curtain's boot pass runs
   }
+
+  // Templates a test loads by name go in here: the plugin's loader indexes what the
+  // catalogue holds when it starts.
+  virtual void BeforePlugin(engine::AssetCatalog& catalog) {}
 
   bool TouchesBlocked() const { return facade && facade->IsTouchBlockEnabled(); }
 };

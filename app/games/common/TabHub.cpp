@@ -63,7 +63,13 @@ engine::Routine TabHub::Switch(int index, int previous, std::string templateName
     auto found = _loading.Result<engine::ObjectTemplate>();
     engine::GameObject* content = nullptr;
     if (found && found->build && _contentParent) {
-      if (engine::GameObject* old = CurrentContent()) engine::DestroyImmediate(old);
+      if (engine::GameObject* old = CurrentContent()) {
+        // Out of the way at once (the new game becomes the first child), freed at the end
+        // of the frame like any destroyed object, so nothing running on it is cut short.
+        old->SetActive(false);
+        old->transform().SetParent(nullptr);
+        engine::Destroy(old);
+      }
       content = found->Instantiate(_contentParent.Get());
     }
     if (!content) {
@@ -89,8 +95,10 @@ engine::Routine TabHub::Grow(engine::Transform& circle) {
     *grown = true;
   });
   // A tween killed by the frame (the child pressed back) never completes: the routine
-  // then waits until the hub goes away with its scene.
-  co_await engine::WaitUntil([grown] { return *grown; });
+  // then waits until the hub goes away with its scene. The wait is a named object: GCC 12
+  // destroys the captures of a lambda written inside a co_await expression twice.
+  engine::WaitUntil wait([grown] { return *grown; });
+  co_await wait;
 }
 
 engine::Routine TabHub::Shrink() {
@@ -99,7 +107,8 @@ engine::Routine TabHub::Shrink() {
   engine::tween::Scale(*_transitionPanel, restScale, shrinkDuration)->SetEase(shrinkEase)->OnComplete([shrunk] {
     *shrunk = true;
   });
-  co_await engine::WaitUntil([shrunk] { return *shrunk; });
+  engine::WaitUntil wait([shrunk] { return *shrunk; });
+  co_await wait;
 }
 
 engine::Routine TabHub::OnContentPlaced(int, engine::GameObject*) { co_return; }

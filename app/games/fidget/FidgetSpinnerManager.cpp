@@ -61,7 +61,9 @@ engine::Routine FidgetSpinnerManager::Change(int n) {
     engine::tween::Scale(*_transitionPanel, scalingMinSize, timingForScaling)
         ->SetEase(engine::Ease::InQuad)
         ->OnComplete([shrunk] { *shrunk = true; });
-  co_await engine::WaitUntil([shrunk] { return *shrunk; });
+  // A named wait: GCC 12 destroys the captures of a lambda inside co_await twice.
+  engine::WaitUntil wait([shrunk] { return *shrunk; });
+  co_await wait;
   _changing = false;
   BlockTouch(false);
 }

@@ -79,4 +79,16 @@ void AudioHandler::ChangeSfxVolume(float value) {
   if (_soundsAudioSource) _soundsAudioSource->SetVolume(value);
 }
 
+void AudioHandler::OnApplicationPause(bool paused) {
+  TakeSources();
+  if (!_bgAudioSource) return;
+  if (paused && _bgAudioSource->isPlaying()) {
+    _bgAudioSource->Pause();
+    _pausedForBackground = true;
+  } else if (!paused && _pausedForBackground) {
+    _bgAudioSource->UnPause();
+    _pausedForBackground = false;
+  }
+}
+
 }  // namespace VedeZerEdodoz

@@ -25,9 +25,12 @@ class AudioHandler : public engine::Component {
 
  protected:
   void Start() override;
+  // The app's music rests while the app is in the background, as on a phone.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void TakeSources();
+  bool _pausedForBackground = false;
   engine::Ref<engine::AudioSource> _bgAudioSource;
   engine::Ref<engine::AudioSource> _soundsAudioSource;
 };

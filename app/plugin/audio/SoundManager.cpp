@@ -33,6 +33,17 @@ void SoundManager::OnDestroy() {
   if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 
+void SoundManager::OnApplicationPause(bool paused) {
+  if (!_bgAudioSource) return;
+  if (paused && _bgAudioSource->isPlaying()) {
+    _bgAudioSource->Pause();
+    _pausedForBackground = true;
+  } else if (!paused && _pausedForBackground) {
+    _bgAudioSource->UnPause();
+    _pausedForBackground = false;
+  }
+}
+
 void SoundManager::PlayBgMusic(Clip bgClip) {
   if (!_bgAudioSource) return;
   _bgAudioSource->Pause();

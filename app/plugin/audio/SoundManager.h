@@ -25,6 +25,8 @@ class SoundManager : public engine::Component {
 
  protected:
   void Awake() override;
+  // The games' music rests while the app is in the background.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
@@ -33,4 +35,5 @@ class SoundManager : public engine::Component {
   static engine::Ref<SoundManager>& InstanceRef();
   engine::Ref<engine::AudioSource> _bgAudioSource;
   std::uint64_t _musicSwitchListener = 0;  // on SavedPrefsHandler::OnStatusChanged
+  bool _pausedForBackground = false;
 };

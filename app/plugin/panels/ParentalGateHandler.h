@@ -34,6 +34,7 @@ class ParentalGateHandler : public engine::Component {
   void ShowParentalGate(std::function<void()> onAccessGranted);
   void HideParentalGate();
   void OnButtonClicked(int number);
+  bool IsShowing() const { return parentalGate && parentalGate->activeSelf(); }
 
   // The device's local clock; tests pin the year.
   static inline std::function<int()> currentYear;

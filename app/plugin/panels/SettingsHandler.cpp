@@ -8,6 +8,7 @@
 #include "app/plugin/settings/SavedPrefsHandler.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "app/plugin/lock/ToddlerLock.h"
 #include "engine/ui/Toggle.h"
 
 namespace VedeZerEdodoz {
@@ -17,6 +18,7 @@ void SettingsHandler::Start() {
   engine::Ref<SettingsHandler> self = this;
   if (musicToggleBtn) musicToggleBtn->onValueChanged.Add([self](bool on) { if (self) self->OnMusicToggled(on); });
   if (soundsToggleBtn) soundsToggleBtn->onValueChanged.Add([self](bool on) { if (self) self->OnSoundsToggled(on); });
+  if (lockToggleBtn) lockToggleBtn->onValueChanged.Add([](bool on) { ToddlerLock::SetLocked(on); });
   if (settings) {
     BindChildButton(*settings, AppConstants::CloseButton, [self] { if (self) self->HideSettings(); });
     if (auto* canvas = CommonCanvasHandler::Instance()) canvas->InitPanel(*settings);
@@ -27,6 +29,7 @@ void SettingsHandler::RefreshSettings() {
   // Set quietly: refreshing must not store the switches again.
   if (soundsToggleBtn) soundsToggleBtn->SetIsOnWithoutNotify(SavedPrefsHandler::GetStatus(PrefsAttribute::SoundsStatus));
   if (musicToggleBtn) musicToggleBtn->SetIsOnWithoutNotify(SavedPrefsHandler::GetStatus(PrefsAttribute::MusicStatus));
+  if (lockToggleBtn) lockToggleBtn->SetIsOnWithoutNotify(ToddlerLock::IsLocked());
 }
 
 void SettingsHandler::ShowSettings() {

@@ -15,6 +15,7 @@ class SettingsHandler : public engine::Component {
   engine::Ref<engine::GameObject> settings;
   engine::Ref<engine::Toggle> musicToggleBtn;
   engine::Ref<engine::Toggle> soundsToggleBtn;
+  engine::Ref<engine::Toggle> lockToggleBtn;  // the toddler lock (optional)
   engine::Ref<engine::Text> versionText;
 
   void ShowSettings();

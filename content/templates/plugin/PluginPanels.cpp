@@ -34,24 +34,27 @@ void CloseButton(GameObject& panel, Vec2 cardSize) {
 }  // namespace
 
 GameObject* BuildSettingsPanel(Transform& canvas, VedeZerEdodoz::SettingsHandler& handler) {
-  Vec2 card{900, 1000};
+  Vec2 card{900, 1140};
   GameObject* panel = PanelRoot(canvas, "SettingsPanel", card);
   Transform& t = panel->transform();
-  Label(t, "Title", "Settings", 84, {0, 370}, {800, 120});
-  Label(t, "MusicLabel", "Music", 64, {-170, 190}, {400, 120}, palette::Ink, TextAnchor::MiddleLeft);
-  handler.musicToggleBtn = Switch(t, "MusicToggle", {230, 190});
-  Label(t, "SoundsLabel", "Sounds", 64, {-170, 30}, {400, 120}, palette::Ink, TextAnchor::MiddleLeft);
-  handler.soundsToggleBtn = Switch(t, "SoundsToggle", {230, 30});
-  auto* rate = Button(t, "RateButton", {-200, -170}, {340, 140}, "Panel.png", "Rate us", palette::Accent, 54);
-  auto* support = Button(t, "SupportButton", {200, -170}, {340, 140}, "Panel.png", "Support", palette::Calm, 54);
+  Label(t, "Title", "Settings", 84, {0, 440}, {800, 120});
+  Label(t, "MusicLabel", "Music", 64, {-170, 280}, {400, 120}, palette::Ink, TextAnchor::MiddleLeft);
+  handler.musicToggleBtn = Switch(t, "MusicToggle", {230, 280});
+  Label(t, "SoundsLabel", "Sounds", 64, {-170, 140}, {400, 120}, palette::Ink, TextAnchor::MiddleLeft);
+  handler.soundsToggleBtn = Switch(t, "SoundsToggle", {230, 140});
+  // Full screen, keys ignored, quitting only through the gate.
+  Label(t, "LockLabel", "Toddler lock", 64, {-170, 0}, {400, 120}, palette::Ink, TextAnchor::MiddleLeft);
+  handler.lockToggleBtn = Switch(t, "LockToggle", {230, 0});
+  auto* rate = Button(t, "RateButton", {-200, -160}, {340, 140}, "Panel.png", "Rate us", palette::Accent, 54);
+  auto* support = Button(t, "SupportButton", {200, -160}, {340, 140}, "Panel.png", "Support", palette::Calm, 54);
   Ref<VedeZerEdodoz::SettingsHandler> h = &handler;
   rate->onClick.Add([h] { if (h) h->OpenRateUs(); });
   support->onClick.Add([h] { if (h) h->OnClick_SupportMail(); });
   // The parent's way back to the advertising consent choice; it removes itself where the
   // consent service has nothing to offer.
-  auto* privacy = Button(t, "PrivacyButton", {0, -305}, {560, 110}, "Panel.png", "Privacy choices", palette::Calm, 46);
+  auto* privacy = Button(t, "PrivacyButton", {0, -320}, {560, 110}, "Panel.png", "Privacy choices", palette::Calm, 46);
   privacy->gameObject().AddComponent<VedeZerEdodoz::Scripts::PrivacyOptionsButton>();
-  handler.versionText = Label(t, "Version", "", 40, {0, -420}, {800, 70}, {0.45f, 0.4f, 0.6f, 1}, TextAnchor::MiddleCenter, false);
+  handler.versionText = Label(t, "Version", "", 40, {0, -450}, {800, 70}, {0.45f, 0.4f, 0.6f, 1}, TextAnchor::MiddleCenter, false);
   CloseButton(*panel, card);
   handler.settings = panel;
   return panel;

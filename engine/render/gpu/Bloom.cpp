@@ -41,12 +41,20 @@ void Bloom::Apply(const std::shared_ptr<RenderTarget>& source,
     device_.DrawFullscreen(blur);
   }
 
-  if (destination != source) device_.Blit(source.get(), destination.get(), TextureFilter::Point);
-  Material composite(shaders::kBloomComposite);
-  composite.SetTexture("_MainTex", ping_->ColorTexture());
-  composite.SetFloat("_Intensity", settings.intensity);
   device_.SetRenderTarget(destination);
-  device_.DrawFullscreen(composite);
+  if (destination != source) {
+    // Onto another target: the picture and its glow in one pass.
+    Material onto(shaders::kBloomCompositeOnto);
+    onto.SetTexture("_MainTex", source->ColorTexture());
+    onto.SetTexture("_GlowTex", ping_->ColorTexture());
+    onto.SetFloat("_Intensity", settings.intensity);
+    device_.DrawFullscreen(onto);
+  } else {
+    Material composite(shaders::kBloomComposite);
+    composite.SetTexture("_MainTex", ping_->ColorTexture());
+    composite.SetFloat("_Intensity", settings.intensity);
+    device_.DrawFullscreen(composite);
+  }
 
   device_.RestoreState(std::move(saved));
 }

@@ -23,7 +23,7 @@ class Bloom {
   BloomSettings settings;
 
   // Bright pass of `source` → blur → added onto `destination` (nullptr: the window).
-  // When the destination is another target, `source` is copied there first; it may also
+  // Onto another target the picture and its glow are written in one pass; it may also
   // be `source` itself. The device's frame state is put back afterwards.
   void Apply(const std::shared_ptr<RenderTarget>& source, const std::shared_ptr<RenderTarget>& destination);
 

@@ -147,6 +147,23 @@ void main() { o_Color = vec4(texture(_MainTex, v_UV).rgb * _Intensity, 1.0); }
   return s;
 }
 
+// The source picture plus its glow, written whole: replaces a copy and an additive pass
+// when the bloom goes to another target (a full-screen pass less on a software rasteriser).
+ShaderSource BloomCompositeOnto() {
+  ShaderSource s = Make(R"(
+uniform sampler2D _MainTex;
+uniform sampler2D _GlowTex;
+uniform float _Intensity;
+void main() {
+  vec3 c = texture(_MainTex, v_UV).rgb + texture(_GlowTex, v_UV).rgb * _Intensity;
+  o_Color = vec4(c, 1.0);
+}
+)",
+                        BlendMode::Opaque);
+  s.defaults.SetFloat("_Intensity", 1.0f);
+  return s;
+}
+
 }  // namespace
 
 const char* StandardVertexShader() { return kVertex; }
@@ -164,6 +181,7 @@ bool RegisterBuiltinShaders(Device& device) {
   ok &= device.RegisterShader(shaders::kBloomBrightPass, BloomBrightPass());
   ok &= device.RegisterShader(shaders::kBloomBlur, BloomBlur());
   ok &= device.RegisterShader(shaders::kBloomComposite, BloomComposite());
+  ok &= device.RegisterShader(shaders::kBloomCompositeOnto, BloomCompositeOnto());
   return ok;
 }
 

@@ -30,6 +30,8 @@ inline constexpr const char* kSpriteMask = "Hidden/SpriteMask";
 inline constexpr const char* kBloomBrightPass = "Hidden/Bloom/BrightPass";
 inline constexpr const char* kBloomBlur = "Hidden/Bloom/Blur";
 inline constexpr const char* kBloomComposite = "Hidden/Bloom/Composite";
+// The picture and its glow in one pass, onto another target (no separate copy).
+inline constexpr const char* kBloomCompositeOnto = "Hidden/Bloom/CompositeOnto";
 }  // namespace shaders
 
 // The vertex shader every built-in uses: passes v_UV and v_Color on, applies _MatrixVP * _MatrixM.

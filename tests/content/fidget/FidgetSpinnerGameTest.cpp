@@ -15,30 +15,23 @@
 #include "engine/render/null/NullDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
-#include "tests/kit/GameTest.h"
+#include "tests/kit/BakedContent.h"
+#include "tests/kit/PluginGameTest.h"
 
 namespace {
 
 using VedeZerEdodoz::PluginManager;
 
-class FidgetSpinnerGame : public gametest::GameTest {
+class FidgetSpinnerGame : public gametest::PluginGameTest {
  protected:
   FidgetSpinnerManager* manager = nullptr;
   Fidget_Spinner_Movement* movement = nullptr;
 
+  // Pictures become sprites only with a device to hold their textures.
+  void BeforePlugin(engine::AssetCatalog&) override { gametest::UseBakedContent(tw, false); }
   void SetUp() override {
-    GameTest::SetUp();
-    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    engine::platform::Services::Install(std::move(folders));
-    engine::gpu::DeviceOptions options;
-    options.backend = engine::gpu::Backend::Null;
-    tw.world().GetSystem<engine::RenderSystem>().SetDevice(engine::gpu::NullDevice::Create(options));
+    PluginGameTest::SetUp();
     engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
-    engine::RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
-    Build(content::templates::BuildPluginObject);
-    tw.Step(10);
     content::templates::RegisterGameTemplates(catalog);
     auto found = catalog.LoadNow<engine::ObjectTemplate>("/FidgetSpinner.prefab");
     ASSERT_TRUE(found);

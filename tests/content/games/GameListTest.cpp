@@ -21,12 +21,7 @@ namespace {
 
 // Games on the list whose templates are still being built. Remove a name when its game
 // lands; the test fails if a listed game already has a template.
-const std::set<std::string> kNotYetBuilt = {
-    "NailSalon",     "Painting",      "TapColoring",     "GlowDrawing", "MirrorDrawing", "Mandala",
-    "JoinTheDots",   "Puzzle",        "JellyPopping",    "Balloons",    "Bubbles",       "PopIt",
-    "PhysicsBalls",  "Swarm",         "Birds",           "Rocket",      "Fireworks",     "FireworkNinja",
-    "Fountain",      "FireworkDrawing", "StarTrail",     "SurpriseBox",
-};
+const std::set<std::string> kNotYetBuilt = {};
 
 class GameList : public ::testing::Test {
  protected:

@@ -17,26 +17,20 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "tests/kit/GameTest.h"
+#include "tests/kit/PluginGameTest.h"
 
 namespace {
 
 using VedeZerEdodoz::PluginManager;
 
-class InstrumentsGame : public gametest::GameTest {
+class InstrumentsGame : public gametest::PluginGameTest {
  protected:
   MusicalInstrumentsSelectionHandler* hub = nullptr;
   engine::GameObject* root = nullptr;
 
+  void BeforePlugin(engine::AssetCatalog& catalog) override { content::games::music::RegisterTemplates(catalog); }
   void SetUp() override {
-    GameTest::SetUp();
-    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    engine::platform::Services::Install(std::move(folders));
-    engine::AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
-    content::games::music::RegisterTemplates(engine::AssetCatalog::Current());
-    Build(content::templates::BuildPluginObject);
-    tw.Step(10);
+    PluginGameTest::SetUp();
     root = Build(content::templates::music::BuildInstruments);
     hub = root->GetComponent<MusicalInstrumentsSelectionHandler>();
   }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/kit/BakedContent.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -39,12 +41,8 @@ class PhoneTemplates : public ::testing::Test {
     platform::Services::Install(std::move(folders));
     PlayerPrefs::Reopen();
     // Pictures load onto a device that draws nothing, as in any headless logic test.
-    gpu::DeviceOptions options;
-    options.backend = gpu::Backend::Null;
-    tw.world().GetSystem<RenderSystem>().SetDevice(gpu::NullDevice::Create(options));
+    gametest::UseBakedContent(tw, false);
     AssetCatalog& catalog = AssetCatalog::Current();
-    RegisterRenderAssetLoaders(catalog);
-    ASSERT_TRUE(catalog.LoadManifest(WENDRIX_ASSET_DIR));
     content::templates::RegisterGameTemplates(catalog);
     GameObject* sounds = GameObject::Create("SoundManager");
     sounds->AddComponent<AudioSource>();

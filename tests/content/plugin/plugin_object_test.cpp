@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "app/AppRunState.h"
+#include "app/plugin/lock/ToddlerLock.h"
 #include "app/ads/PrivacyOptionsButton.h"
 #include <gtest/gtest.h>
 
@@ -341,6 +342,39 @@ TEST_F(PluginObject, ThreeWrongAnswersInARowRestTheGateForThirtySeconds) {
   answer("2020");
   answer("1980");
   EXPECT_EQ(granted, 3);
+}
+
+// Under the toddler lock small hands cannot leave: the close request and Escape bring up
+// the gate, a wrong year keeps the app open, the right one quits, and keys do nothing.
+TEST_F(PluginObject, TheToddlerLockQuitsOnlyThroughTheGate) {
+  ParentalGateHandler::currentYear = [] { return 2025; };
+  int quits = 0;
+  ToddlerLock::Quit() = [&] { ++quits; };
+  auto* gate = Handler<ParentalGateHandler>();
+
+  ToddlerLock::CloseRequested();  // unlocked: the window closes as usual
+  EXPECT_EQ(quits, 1);
+
+  ToddlerLock::SetLocked(true);
+  EXPECT_EQ(PlayerPrefs::GetInt("ToddlerLock", 0), 1);  // stored for the next run
+  for (bool isEscape : {true, false}) EXPECT_EQ(ToddlerLock::LetsKeyThrough(isEscape), isEscape);
+  ToddlerLock::CloseRequested();
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(gate->IsShowing());
+  ToddlerLock::CloseRequested();  // Escape again while the gate asks: nothing more
+  for (int d : {2, 0, 2, 0}) gate->OnButtonClicked(d);  // a child's guess
+  tw.StepSeconds(1.2f);
+  EXPECT_EQ(quits, 1);
+
+  ToddlerLock::CloseRequested();
+  tw.StepSeconds(0.6f);
+  for (int d : {1, 9, 8, 0}) gate->OnButtonClicked(d);
+  tw.StepSeconds(1.2f);
+  EXPECT_EQ(quits, 2);
+
+  ToddlerLock::SetLocked(false);
+  EXPECT_TRUE(ToddlerLock::LetsKeyThrough(false));
+  ToddlerLock::Quit() = nullptr;
 }
 
 TEST_F(PluginObject, QuickTapsOnSupportOpenOneMail) {

@@ -108,10 +108,12 @@ TEST_F(RoutineTest, NextFrameAndConditionWaits) {
   tw.Step();
   EXPECT_EQ(r->resumedFrame, 1);
 
-  for (auto start : {&Runner::Until, &Runner::While}) {
+  // Called directly rather than through a member pointer: GCC 12's sanitizer build
+  // miscompiles a coroutine called through one.
+  for (bool until : {true, false}) {
     r->flag = false;
     r->resumedFrame = -1;
-    r->StartRoutine((r->*start)());
+    r->StartRoutine(until ? r->Until() : r->While());
     tw.Step(3);
     EXPECT_EQ(r->resumedFrame, -1);
     r->flag = true;

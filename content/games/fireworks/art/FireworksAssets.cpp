@@ -1,8 +1,13 @@
 #include "content/bake/AssetRegistry.h"
 #include "content/games/fireworks/FireworksGames.h"
+#include "content/games/fireworks/art/FireworksPictures.h"
+#include "content/games/fireworks/sound/FireworksSounds.h"
 
 namespace content::games::fireworks {
 
-void RegisterAssets(bake::AssetRegistry& registry) {}
+void RegisterAssets(bake::AssetRegistry& registry) {
+  RegisterFireworksPictures(registry);
+  RegisterFireworksSounds(registry);
+}
 
 }  // namespace content::games::fireworks

@@ -28,7 +28,7 @@ namespace {
 struct AdsSimulationTest : ::testing::Test {
   engine::World world;
   ads::AdsSimulation& sim = ads::AdsSimulation::Current();
-  const ads::SimulationSwitches defaults;
+  const ads::SimulationSwitches defaults{};
   FakeReachability& network = Services::Install(std::make_unique<FakeReachability>(true));
 
   void TearDown() override { Services::Reset(); }

@@ -81,6 +81,47 @@ TEST_F(Strips, TrailFollowsItsObjectAndForgetsOldPoints) {
   EXPECT_EQ(trail->positionCount(), 1);
   trail->Clear();
   EXPECT_EQ(trail->positionCount(), 0);
+  trail->AddPosition({1, 2, 0});
+  EXPECT_EQ(trail->positionCount(), 1);
+  EXPECT_EQ(trail->GetPosition(0), (Vec3{1, 2, 0}));
+}
+
+TEST_F(Strips, TrailWithAGradientColoursItsLengthFromHeadToTail) {
+  GameObject* go = GameObject::Create("Rainbow");
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->time = 100;
+  trail->minVertexDistance = 0.1f;
+  ColorGradient gradient;
+  gradient.colorKeys = {{0, Color{1, 0, 0, 1}}, {0.5f, Color{0, 1, 0, 1}}, {1, Color{0, 0, 1, 1}}};
+  gradient.alphaKeys = {{0, 1}, {1, 0.5f}};
+  trail->colorGradient = gradient;
+  for (int i = 0; i <= 2; ++i) {
+    go->transform().SetPosition({1.0f * i, 0, 0});
+    tw.Step();
+  }
+  // Three points: the head, the middle and the tail, two vertices each.
+  const auto& vertices = OnlyDraw().vertices;
+  ASSERT_EQ(vertices.size(), 6u);
+  EXPECT_EQ(vertices[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(vertices[2].color, (Color{0, 1, 0, 0.75f}));
+  EXPECT_EQ(vertices[5].color, (Color{0, 0, 1, 0.5f}));
+}
+
+TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
+  ColorGradient g;
+  EXPECT_EQ(g.Evaluate(0.3f), Color::White());
+  g.colorKeys = {{0.2f, Color{1, 0, 0, 1}}, {0.6f, Color{0, 0, 1, 1}}};
+  g.alphaKeys = {{0, 0}, {1, 1}};
+  struct Case {
+    float t;
+    Color expected;
+  };
+  for (const Case& c : {Case{0, {1, 0, 0, 0}}, Case{0.4f, {0.5f, 0, 0.5f, 0.4f}}, Case{1, {0, 0, 1, 1}}}) {
+    Color got = g.Evaluate(c.t);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.t;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.t;
+    EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << c.t;
+  }
 }
 
 }  // namespace

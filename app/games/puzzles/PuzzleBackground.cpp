@@ -1,0 +1,5 @@
+#include "app/games/puzzles/PuzzleBackground.h"
+
+#include "app/games/common/GameFrame.h"
+
+void PuzzleBackground::Start() { GameFrame::SetBgColor(colour); }

@@ -1,0 +1,100 @@
+#include "content/games/fireworks/templates/FireworksTemplateKit.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+
+namespace content::templates::fireworks {
+
+using namespace engine;
+
+std::shared_ptr<Sprite> Picture(const std::string& address) { return content::ui::Picture(address); }
+
+std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
+  auto clip = AssetCatalog::Current().LoadNow<audio::AudioClip>(address);
+  if (!clip) Log::Warning("Sound " + address + " is missing");
+  return clip;
+}
+
+Color Hex(std::uint32_t rgb) {
+  return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                          static_cast<std::uint8_t>(rgb));
+}
+
+std::vector<Color> Colours(std::initializer_list<std::uint32_t> rgb) {
+  std::vector<Color> out;
+  for (std::uint32_t c : rgb) out.push_back(Hex(c));
+  return out;
+}
+
+GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
+  auto* sky = GameObject::Create("NightSky", &parent);
+  sky->transform().SetLocalPosition({centre.x, centre.y, 5});
+  auto* sr = sky->AddComponent<SpriteRenderer>();
+  auto picture = Picture("FireworksNightSky.png");
+  sr->SetSprite(picture);
+  sr->SetSortingOrder(kSkyOrder);
+  if (picture && picture->rect.height > 0) {
+    // Tall enough for the screen times `scale`; the picture is wide enough for any phone.
+    float unitsHigh = picture->rect.height / picture->pixelsPerUnit;
+    float s = 15.36f * scale / unitsHigh;
+    sky->transform().SetLocalScale({s, s, 1});
+  }
+  return sky;
+}
+
+ParticleSystem* Sparks(GameObject& go, bool stars) {
+  auto* ps = go.AddComponent<ParticleSystem>();
+  ps->SetBlend(ParticleBlend::Additive);
+  if (auto picture = Picture(stars ? "FireworkStar.png" : "FireworkSpark.png"))
+    ps->SetTexture(picture->texture);
+  ps->main.simulationSpace = ParticleSimulationSpace::World;
+  ps->SetSortingOrder(kEffectOrder);
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = ParticleGradient::Over({1, 1, 1, 1}, {1, 1, 1, 0});
+  return ps;
+}
+
+ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax, float size, Color a,
+                      Color b) {
+  ParticleSystem* ps = Sparks(go);
+  ps->main.duration = 0.2f;
+  ps->main.looping = false;
+  ps->main.playOnAwake = false;
+  ps->main.startLifetime = ParticleCurve::Between(0.8f, 1.3f);
+  ps->main.startSpeed = ParticleCurve::Between(speedMin, speedMax);
+  ps->main.startSize = ParticleCurve::Between(size * 0.7f, size);
+  ps->main.startColor = ParticleGradient::Between(a, b);
+  ps->main.gravityModifier = 0.22f;
+  ps->main.maxParticles = count;
+  ps->emission.rateOverTime = 0;
+  ps->emission.bursts.push_back({0, count});
+  ps->shape.shapeType = ParticleShapeType::Sphere;
+  ps->shape.radius = 0.1f;
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.35f);
+  return ps;
+}
+
+ParticleSystem* Glow(GameObject& go, float rate, float life, float size, bool stars) {
+  ParticleSystem* ps = Sparks(go, stars);
+  ps->main.duration = 1;
+  ps->main.looping = true;
+  ps->main.startLifetime = ParticleCurve::Between(life * 0.7f, life);
+  ps->main.startSpeed = ParticleCurve::Between(0.1f, 0.6f);
+  ps->main.startSize = ParticleCurve::Between(size * 0.6f, size);
+  ps->main.startRotation = ParticleCurve::Between(0, 360);
+  ps->main.maxParticles = static_cast<int>(rate * life) + 8;
+  ps->emission.rateOverTime = rate;
+  ps->shape.shapeType = ParticleShapeType::Circle;
+  ps->shape.radius = size * 0.25f;
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0);
+  ps->SetSortingOrder(kTrailOrder);
+  return ps;
+}
+
+}  // namespace content::templates::fireworks

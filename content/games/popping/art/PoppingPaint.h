@@ -1,0 +1,24 @@
+#pragma once
+// Drawing helpers the popping pictures share.
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace content::art::popping {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+// An emoji, recoloured to `tint`'s hue when `tint` is not 0 (the same creature in
+// another colour).
+void TintedEmoji(cairo_t* cr, char32_t codepoint, double cx, double cy, double size, std::uint32_t tint);
+// A clear glossy sphere: faint in the middle so what is inside shows, brighter at the rim,
+// with a window highlight. `sheen` colours the rim (a soap film's rainbow or the sea's blue).
+void GlassSphere(cairo_t* cr, double cx, double cy, double r, engine::Color rim, engine::Color sheen);
+// A glossy bar for the frame's upper panel.
+void UpperPanel(cairo_t* cr, int w, int h, engine::Color light, engine::Color deep);
+// A sky or sea wash with soft glowing spots.
+void Wash(cairo_t* cr, int w, int h, engine::Color top, engine::Color bottom, engine::Color spots);
+
+}  // namespace content::art::popping

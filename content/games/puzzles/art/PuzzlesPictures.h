@@ -1,0 +1,14 @@
+#pragma once
+// The puzzle games' pictures: the dot game's dots, outline, finished pictures, arrows and
+// wallpaper, and the piece puzzle's cards, outlines, pieces, thumbnails and buttons.
+#include "content/art/Palette.h"
+#include "content/bake/AssetRegistry.h"
+
+namespace content::art {
+
+void RegisterDotPictures(content::bake::AssetRegistry& registry);
+void RegisterPiecePuzzlePictures(content::bake::AssetRegistry& registry);
+// The frame's upper panel while a puzzle game runs: a glossy bar in the game's colours.
+void DrawUpperPanelBar(cairo_t* cr, int w, int h, engine::Color light, engine::Color deep);
+
+}  // namespace content::art
