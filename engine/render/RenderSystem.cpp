@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/platform/Services.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -168,7 +167,8 @@ void RenderSystem::LogFill() {
   PixelSize size = frameSize();
   double screens = (stats.shadedPixels - _fillPixels) / (static_cast<double>(size.x) * size.y);
   char line[96];
-  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame", screens / (stats.frames - _fillFrames));
+  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame",
+                screens / (stats.frames - _fillFrames));
   Log::Info(line);
   _fillFrames = stats.frames;
   _fillPixels = stats.shadedPixels;

@@ -29,7 +29,7 @@ int RefreshRateOf(SDL_Window* window) {
 
 // What the window loop learns from SDL's events between frames.
 struct WindowState {
-  bool exposed = false;        // the window's pixels were lost and must be drawn again
+  bool exposed = false;  // the window's pixels were lost and must be drawn again
   bool displayChanged = false;
 };
 
@@ -108,11 +108,10 @@ int RunDesktop(const Options& options) {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (runFor > 0 && rt.device())
-    engine::Log::Info("Window frames: " + std::to_string(frames) + " run, " +
-                      std::to_string(rt.device()->Stats().frames) + " presented, " +
-                      std::to_string(render.stillFrames()) + " still, in " +
-                      std::to_string(seconds(clock::now())) + " s at " + std::to_string(pacer.refreshRate()) +
-                      " Hz");
+    engine::Log::Info(
+        "Window frames: " + std::to_string(frames) + " run, " + std::to_string(rt.device()->Stats().frames) +
+        " presented, " + std::to_string(render.stillFrames()) + " still, in " +
+        std::to_string(seconds(clock::now())) + " s at " + std::to_string(pacer.refreshRate()) + " Hz");
   return 0;
 }
 

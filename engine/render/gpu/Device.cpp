@@ -16,7 +16,8 @@ namespace {
 // every frame, and a software rasteriser would still shade each of their pixels.
 bool LeavesNoTrace(std::span<const Vertex> vertices, const Material& material, const std::string& shader,
                    const RenderState& state) {
-  if (state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off || state.depthWrite) return false;
+  if (state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off || state.depthWrite)
+    return false;
   if (state.blend != BlendMode::Alpha && state.blend != BlendMode::Additive) return false;
   bool sprite = shader == shaders::kSpritesDefault;
   bool particle = shader == shaders::kParticlesAdditive || shader == shaders::kParticlesAlphaBlended;
@@ -106,7 +107,8 @@ std::shared_ptr<Texture> Device::CreateTexture(int width, int height, std::span<
   }
   std::vector<std::uint8_t> zeros;
   if (rgba.empty()) zeros.assign(expected, 0);  // defined contents, not whatever the driver had
-  std::shared_ptr<Texture> texture = NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+  std::shared_ptr<Texture> texture =
+      NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
   if (texture) texture->NotePixels(rgba, true);
   return texture;
 }
@@ -246,8 +248,9 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
-  double pixels =
-      measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model, state_.viewport, topology) : 0;
+  double pixels = measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model,
+                                               state_.viewport, topology)
+                               : 0;
   Count([&](DeviceStats& s) {
     ++s.drawCalls;
     s.vertices += vertexCount;
@@ -255,8 +258,8 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     s.shadedPixels += pixels;
   });
   ++submissions_;
-  SubmitDraw({vertices, indices, topology, material, it->first, it->second.source, it->second.slot, state,
-              model});
+  SubmitDraw(
+      {vertices, indices, topology, material, it->first, it->second.source, it->second.slot, state, model});
 }
 
 void Device::DrawFullscreen(const Material& material) {

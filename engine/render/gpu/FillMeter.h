@@ -14,7 +14,7 @@ namespace engine::gpu {
 // Triangles' areas in pixels of a viewport, each clipped to it by its bounding box (close
 // enough for sprites, exact for rectangles inside the viewport); lines count nothing.
 // `mvp` maps the vertices to clip space. Empty `indices` takes the vertices in order.
-double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& mvp,
-                     IntRect viewport, Topology topology);
+double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                     const Mat4& mvp, IntRect viewport, Topology topology);
 
 }  // namespace engine::gpu

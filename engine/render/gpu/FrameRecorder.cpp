@@ -17,8 +17,8 @@ std::uint64_t TargetId(const FrameState& state) { return state.target ? state.ta
 // way: it replaces every pixel it covers.
 bool Solid(std::span<const Vertex> vertices, const Material& material, const RenderState& state) {
   if (material.ShaderName() != shaders::kSpritesDefault) return false;
-  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off ||
-      state.depthTest)
+  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
+      state.stencil.mode != StencilMode::Off || state.depthTest)
     return false;
   std::shared_ptr<Texture> texture = material.MainTexture();
   if (texture && !texture->IsOpaque()) return false;
@@ -142,7 +142,8 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   int width = c.state.target ? c.state.target->Width() : frameWidth;
   int height = c.state.target ? c.state.target->Height() : frameHeight;
   if (c.state.viewport != IntRect{0, 0, width, height}) return false;
-  if (c.state.scissor && IntRect::Intersect(*c.state.scissor, c.state.viewport) != c.state.viewport) return false;
+  if (c.state.scissor && IntRect::Intersect(*c.state.scissor, c.state.viewport) != c.state.viewport)
+    return false;
   Mat4 mvp = c.state.viewProjection * c.model;
   Vec3 p[4];
   for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(vertices_[c.firstVertex + i].position);
@@ -154,14 +155,17 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   if (x0 > -1 || x1 < 1 || y0 > -1 || y1 < 1) return false;
   // Upright: every corner sits on the box's edges (a turned quad would leave corners bare).
   constexpr float kEps = 1e-4f;
-  auto onEdge = [&](float v, float lo, float hi) { return std::abs(v - lo) < kEps || std::abs(v - hi) < kEps; };
+  auto onEdge = [&](float v, float lo, float hi) {
+    return std::abs(v - lo) < kEps || std::abs(v - hi) < kEps;
+  };
   for (const Vec3& q : p)
     if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return false;
   // The two triangles must make the whole rectangle, not one half twice.
   const std::uint32_t* idx = &indices_[c.firstIndex];
   auto area = [&](int a, int b, int d) {
     return std::abs((p[idx[b]].x - p[idx[a]].x) * (p[idx[d]].y - p[idx[a]].y) -
-                    (p[idx[d]].x - p[idx[a]].x) * (p[idx[b]].y - p[idx[a]].y)) / 2;
+                    (p[idx[d]].x - p[idx[a]].x) * (p[idx[b]].y - p[idx[a]].y)) /
+           2;
   };
   float box = (x1 - x0) * (y1 - y0);
   return std::abs(area(0, 1, 2) + area(3, 4, 5) - box) < box * 1e-3f;
@@ -169,7 +173,8 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
 
 // Walks the frame backwards: once a solid draw covers a target, what was drawn into that
 // target before it cannot show, unless a draw in between sampled the target's texture
-// (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later draws test them.
+// (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later
+// draws test them.
 void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
   struct Covered {
     std::uint64_t target, texture;
@@ -180,12 +185,14 @@ void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
     Command& c = *it;
     std::uint64_t target = TargetId(c.state);
     if (c.kind != Kind::Draw) continue;
-    bool under = std::any_of(covered.begin(), covered.end(), [&](const Covered& v) { return v.target == target; });
+    bool under =
+        std::any_of(covered.begin(), covered.end(), [&](const Covered& v) { return v.target == target; });
     if (under && c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
       c.hidden = true;
       continue;
     }
-    ForEachTexture(c.material, [&](std::uint64_t id) { uncover([&](const Covered& v) { return v.texture == id; }); });
+    ForEachTexture(c.material,
+                   [&](std::uint64_t id) { uncover([&](const Covered& v) { return v.texture == id; }); });
     if (c.solid && !under && CoversTarget(c, frameWidth, frameHeight))
       covered.push_back({target, c.state.target ? c.state.target->ColorTexture()->Id() : 0});
   }

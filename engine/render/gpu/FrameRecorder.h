@@ -18,8 +18,8 @@ class FrameRecorder {
 
   void RecordClear(const FrameState& state, const ClearValues& values);
   void RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
-                  std::span<const std::uint32_t> indices, const Material& material, const RenderState& resolved,
-                  const Mat4& model, Topology topology);
+                  std::span<const std::uint32_t> indices, const Material& material,
+                  const RenderState& resolved, const Mat4& model, Topology topology);
 
   std::uint64_t Fingerprint() const { return hash_; }
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
@@ -37,7 +37,7 @@ class FrameRecorder {
     std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     Material material;
     RenderState resolved;
-    bool solid = false;  // opaque at every pixel it covers
+    bool solid = false;   // opaque at every pixel it covers
     bool hidden = false;  // covered whole by a later solid draw
     Mat4 model;
     Topology topology = Topology::Triangles;

@@ -13,7 +13,9 @@ namespace {
 constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 std::vector<Vertex> Quad(Color color, float size = 8) {
-  return {{{0, 0, 0}, {0, 0}, color}, {{size, 0, 0}, {1, 0}, color}, {{size, size, 0}, {1, 1}, color},
+  return {{{0, 0, 0}, {0, 0}, color},
+          {{size, 0, 0}, {1, 0}, color},
+          {{size, size, 0}, {1, 1}, color},
           {{0, size, 0}, {0, 1}, color}};
 }
 
@@ -80,9 +82,15 @@ TEST_F(Recording, TheFingerprintFollowsEveryInputOfThePicture) {
   };
   std::vector<std::uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
   Change changes[] = {
-      {"viewport", [&] { device->SetViewport({0, 0, 8, 8}); }},
+      {"viewport",
+       [&] {
+         device->SetViewport({0, 0, 8, 8});
+       }},
       {"view-projection", [&] { device->SetViewProjection(Mat4::Ortho(0, 32, 0, 32, -1, 1)); }},
-      {"material colour", [&] { material.SetColor("_Color", Color{1, 1, 1, 0.5f}); }},
+      {"material colour",
+       [&] {
+         material.SetColor("_Color", Color{1, 1, 1, 0.5f});
+       }},
       {"blend mode", [&] { material.SetBlendMode(BlendMode::Additive); }},
       {"texture pixels", [&] { texture->Update(red); }},
       {"texture sampling", [&] { texture->SetFilter(TextureFilter::Point); }},
@@ -129,23 +137,25 @@ TEST_P(ZeroAlpha, DrawsThatCannotChangeAPixelAreLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZeroAlpha,
-    ::testing::Values(
-        TraceCase{"clear_vertices", shaders::kSpritesDefault, 0, 1, nullptr, false},
-        TraceCase{"clear_tint", shaders::kSpritesDefault, 1, 0, nullptr, false},
-        TraceCase{"clear_colour", shaders::kUnlitColor, 1, 0, [](Material& m) { m.SetBlendMode(BlendMode::Alpha); },
-                  false},
-        TraceCase{"opaque_clear_colour", shaders::kUnlitColor, 1, 0, nullptr, true},
-        TraceCase{"clear_particles", shaders::kParticlesAdditive, 0, 1, nullptr, false},
-        TraceCase{"seen", shaders::kSpritesDefault, 0.01f, 1, nullptr, true},
-        TraceCase{"mask_writes_stencil", shaders::kSpritesDefault, 0, 1,
-                  [](Material& m) { m.SetStencil({StencilMode::WriteMask, 1}); }, true},
-        TraceCase{"multiply", shaders::kSpritesDefault, 0, 1, [](Material& m) { m.SetBlendMode(BlendMode::Multiply); },
-                  true},
-        TraceCase{"premultiplied_keeps_colour", shaders::kSpritesDefault, 0, 1,
-                  [](Material& m) { m.SetBlendMode(BlendMode::Premultiplied); }, true},
-        TraceCase{"eraser", shaders::kSpritesDefault, 0, 1, [](Material& m) { m.SetBlendOp(BlendOp::ReverseSubtract); },
-                  true},
-        TraceCase{"opaque_shader", shaders::kUnlitTexture, 0, 0, nullptr, true}),
+    ::testing::Values(TraceCase{"clear_vertices", shaders::kSpritesDefault, 0, 1, nullptr, false},
+                      TraceCase{"clear_tint", shaders::kSpritesDefault, 1, 0, nullptr, false},
+                      TraceCase{"clear_colour", shaders::kUnlitColor, 1, 0,
+                                [](Material& m) { m.SetBlendMode(BlendMode::Alpha); }, false},
+                      TraceCase{"opaque_clear_colour", shaders::kUnlitColor, 1, 0, nullptr, true},
+                      TraceCase{"clear_particles", shaders::kParticlesAdditive, 0, 1, nullptr, false},
+                      TraceCase{"seen", shaders::kSpritesDefault, 0.01f, 1, nullptr, true},
+                      TraceCase{"mask_writes_stencil", shaders::kSpritesDefault, 0, 1,
+                                [](Material& m) {
+                                  m.SetStencil({StencilMode::WriteMask, 1});
+                                },
+                                true},
+                      TraceCase{"multiply", shaders::kSpritesDefault, 0, 1,
+                                [](Material& m) { m.SetBlendMode(BlendMode::Multiply); }, true},
+                      TraceCase{"premultiplied_keeps_colour", shaders::kSpritesDefault, 0, 1,
+                                [](Material& m) { m.SetBlendMode(BlendMode::Premultiplied); }, true},
+                      TraceCase{"eraser", shaders::kSpritesDefault, 0, 1,
+                                [](Material& m) { m.SetBlendOp(BlendOp::ReverseSubtract); }, true},
+                      TraceCase{"opaque_shader", shaders::kUnlitTexture, 0, 0, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -217,17 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
                     m.MainTexture()->UpdateRegion({0, 0, 1, 1}, Pixels(1, 0));
                   },
                   true, false},
-        CoverCase{"faded_tint", [](Device&, Material& m, std::vector<Vertex>&) { m.SetColor("_Color", {1, 1, 1, 0.9f}); },
+        CoverCase{"faded_tint",
+                  [](Device&, Material& m, std::vector<Vertex>&) {
+                    m.SetColor("_Color", {1, 1, 1, 0.9f});
+                  },
                   true, false},
-        CoverCase{"faded_vertex", [](Device&, Material&, std::vector<Vertex>& q) { q[2].color.a = 0.5f; }, true, false},
-        CoverCase{"short_of_the_edge", [](Device&, Material&, std::vector<Vertex>& q) { q[1].position.x = 15; }, true, true},
+        CoverCase{"faded_vertex", [](Device&, Material&, std::vector<Vertex>& q) { q[2].color.a = 0.5f; },
+                  true, false},
+        CoverCase{"short_of_the_edge",
+                  [](Device&, Material&, std::vector<Vertex>& q) { q[1].position.x = 15; }, true, true},
         CoverCase{"turned",
                   [](Device&, Material&, std::vector<Vertex>& q) {
                     q[0].position = {-4, 8, 0}, q[1].position = {8, -4, 0};
                     q[2].position = {20, 8, 0}, q[3].position = {8, 20, 0};
                   },
                   true, true},
-        CoverCase{"scissored", [](Device& d, Material&, std::vector<Vertex>&) { d.SetScissor(IntRect{0, 0, 8, 8}); },
+        CoverCase{"scissored",
+                  [](Device& d, Material&, std::vector<Vertex>&) {
+                    d.SetScissor(IntRect{0, 0, 8, 8});
+                  },
                   true, true},
         CoverCase{"window_read_in_between",
                   [](Device& d, Material&, std::vector<Vertex>&) {
@@ -235,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     d.Blit(nullptr, copy.get());
                   },
                   true, false},
-        CoverCase{"multiplied", [](Device&, Material& m, std::vector<Vertex>&) { m.SetBlendMode(BlendMode::Multiply); },
+        CoverCase{"multiplied",
+                  [](Device&, Material& m, std::vector<Vertex>&) { m.SetBlendMode(BlendMode::Multiply); },
                   true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -41,8 +41,14 @@ TEST_F(StillFrames, EveryChangeOnScreenIsPresented) {
   for (std::size_t i = 2; i < blue.size(); i += 4) blue[i] = blue[i + 1] = 255;
   std::shared_ptr<gpu::RenderTarget> painted = device().CreateRenderTarget(4, 4);
   Change changes[] = {
-      {"moved", [&] { sprite->transform().SetPosition({1, 0, 0}); }},
-      {"tinted", [&] { sprite->SetColor(Color{1, 1, 1, 0.5f}); }},
+      {"moved",
+       [&] {
+         sprite->transform().SetPosition({1, 0, 0});
+       }},
+      {"tinted",
+       [&] {
+         sprite->SetColor(Color{1, 1, 1, 0.5f});
+       }},
       {"texture pixels", [&] { sprite->sprite()->texture->Update(blue); }},
       {"hidden", [&] { sprite->gameObject().SetActive(false); }},
       {"painted between frames",
