@@ -16,6 +16,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Mesa loads its software driver with dlopen and unloads it before the leak report, which
+# would leave its few leaks without a name to suppress them by: keep it loaded throughout.
+export LD_PRELOAD=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
 ctest --preset asan-clang --parallel "$(nproc)" --timeout 900
 mkdir -p build-asan-clang/monkey
 for seed in "${seeds[@]}"; do
