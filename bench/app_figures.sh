@@ -29,6 +29,9 @@ t0=$(now)
 "$app" --headless --script "$work/start.txt" --size 1080x1920 --data-dir "$work/d0" > /dev/null
 t1=$(now)
 echo "start to first rendered frame (and exit): $(echo "($t1 - $t0) * 1000" | bc -l | cut -c1-6) ms"
+startcpu=$( { /usr/bin/time -f '%U %S' "$app" --headless --script "$work/start.txt" --size 540x960 \
+              --data-dir "$work/d4" > /dev/null; } 2>&1 | tail -1 | awk '{print $1 + $2}')
+echo "start to first rendered frame at 540 x 960, CPU: ${startcpu} s"
 
 rss=$( { /usr/bin/time -f '%M' "$app" --headless --script "$work/short.txt" --size 1080x1920 \
           --data-dir "$work/d1" > /dev/null; } 2>&1 | tail -1)

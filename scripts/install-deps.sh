@@ -12,6 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng python3 xdg-utils time bc dpkg-dev
+  xvfb linux-perf
 )
 
 missing=()

@@ -1,13 +1,14 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/platform/Services.h"
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -109,8 +110,14 @@ void RenderSystem::SetDevice(std::shared_ptr<gpu::Device> device) {
   _particleTexture.reset();
   _device = std::move(device);
   _unpresented = false;
+  _shownValid = false;
+  _stillFrames = 0;
   if (!_device) return;
   _batch = std::make_unique<gpu::SpriteBatch>(*_device);
+  _measureFill = std::getenv("WENDRIX_MEASURE_FILL") != nullptr;
+  _device->SetMeasureFill(_measureFill);
+  _fillFrames = _device->Stats().frames;
+  _fillPixels = _device->Stats().shadedPixels;
   _bloom = std::make_unique<gpu::Bloom>(*_device);
   _lastFrameSize = frameSize();
 }
@@ -136,11 +143,58 @@ const std::shared_ptr<gpu::Texture>& RenderSystem::DefaultParticleTexture() {
 }
 
 void RenderSystem::Render() {
-  RenderFrame();
-  if (_device && autoPresent) {
-    _device->Present();
-    _unpresented = false;
+  if (suspended) return;
+  if (!_device) {
+    RenderFrame();
+    return;
   }
+  bool still = RenderRecorded(skipStillFrames && autoPresent);
+  if (autoPresent && !still) {
+    _device->Present();
+    _shownSubmissions = _device->Submissions();
+    _shownValid = _drawnValid;
+    _shownPrint = _drawnPrint;
+  }
+  _unpresented = !autoPresent && !still;
+  if (_measureFill) LogFill();
+}
+
+// WENDRIX_MEASURE_FILL=1: each second of presented frames, the pixels they shaded over the
+// screen's pixels, for the overdraw benchmark.
+void RenderSystem::LogFill() {
+  const gpu::DeviceStats& stats = _device->Stats();
+  if (stats.frames < _fillFrames + 60) return;
+  PixelSize size = frameSize();
+  double screens = (stats.shadedPixels - _fillPixels) / (static_cast<double>(size.x) * size.y);
+  char line[96];
+  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame",
+                screens / (stats.frames - _fillFrames));
+  Log::Info(line);
+  _fillFrames = stats.frames;
+  _fillPixels = stats.shadedPixels;
+}
+
+// The frame is recorded before the device carries it out, so that what a later opaque
+// picture hides is left out, and, when `skipIfStill`, a frame that matches the one the
+// window shows is dropped whole (returns true).
+bool RenderSystem::RenderRecorded(bool skipIfStill) {
+  bool drawnBetween = _device->Submissions() != _shownSubmissions;
+  _device->BeginRecording();
+  try {
+    RenderFrame();
+  } catch (...) {
+    _device->EndRecording(true);
+    throw;
+  }
+  // A read-back during the frame carried it out already and ended the recording.
+  bool recorded = _device->Recording();
+  std::uint64_t print = _device->RecordedFingerprint();
+  bool still = skipIfStill && recorded && _shownValid && !drawnBetween && print == _shownPrint;
+  _device->EndRecording(!still);
+  if (still) ++_stillFrames;
+  _drawnValid = recorded;
+  _drawnPrint = print;
+  return still;
 }
 
 void RenderSystem::Gather(Gathered& g) const {
@@ -329,7 +383,7 @@ void RenderSystem::RenderOverlays(const Gathered& g) {
 
 gpu::Image RenderSystem::CaptureFrame() {
   if (!_device) return {};
-  if (!_unpresented) RenderFrame();  // after Present the window's contents are undefined
+  if (!_unpresented) RenderRecorded(false);  // after Present the window's contents are undefined
   gpu::Image image = gpu::CaptureScreenshot(*_device);
   // The window is shown opaque whatever alpha the cameras cleared to; so is its picture.
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;

@@ -59,6 +59,15 @@ class RenderSystem : public System {
 
   // Present the frame at the end of Render; off when the caller presents itself.
   bool autoPresent = true;
+  // A window's run: a frame whose draws (and the textures they read) match the last one
+  // presented is neither drawn nor presented again, as the window still shows it.
+  bool skipStillFrames = false;
+  // Nothing is drawn at all (a minimised or hidden window).
+  bool suspended = false;
+  // The next frame is drawn and presented even if it is still (the window was exposed).
+  void Invalidate() { _shownValid = false; }
+  // Frames left out since the device was set because nothing on screen had changed.
+  long long stillFrames() const { return _stillFrames; }
   void Render() override;
   // Draws every camera and the overlays into their targets, without presenting.
   void RenderFrame();
@@ -83,6 +92,8 @@ class RenderSystem : public System {
   void RenderCameraPass(Camera& camera, const std::shared_ptr<gpu::RenderTarget>& target,
                         gpu::IntRect viewport, bool isBase, const Gathered& g, float aspect);
   void RenderOverlays(const Gathered& g);
+  bool RenderRecorded(bool skipIfStill);
+  void LogFill();
   void DrawRenderer(Renderer& r, RenderContext& ctx);
   std::shared_ptr<gpu::RenderTarget> PostTarget(int width, int height);
   void ErrorOnce(const std::string& text);
@@ -95,6 +106,15 @@ class RenderSystem : public System {
   PixelSize _fallbackSize{1080, 1920};
   PixelSize _lastFrameSize{};
   bool _unpresented = false;  // the window holds a drawn frame not yet presented
+  bool _shownValid = false;   // _shownPrint describes what the window shows
+  std::uint64_t _shownPrint = 0;
+  bool _drawnValid = false;  // the same for the frame last drawn
+  std::uint64_t _drawnPrint = 0;
+  std::uint64_t _shownSubmissions = 0;  // the device's submissions after the shown frame
+  long long _stillFrames = 0;
+  bool _measureFill = false;
+  int _fillFrames = 0;
+  double _fillPixels = 0;
   RenderCounts _counts;
   long long _renderedFrame = -1;
   std::unordered_set<std::string> _logged;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "Runtime.h"
@@ -11,31 +13,61 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/RenderSystem.h"
 
 namespace wendrix {
 
 namespace {
+// The refresh rate of the display the window is on; 0 when SDL does not know it.
+int RefreshRateOf(SDL_Window* window) {
+  int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// What the window loop learns from SDL's events between frames.
+struct WindowState {
+  bool exposed = false;  // the window's pixels were lost and must be drawn again
+  bool displayChanged = false;
+};
+
+void HandleWindowEvent(const SDL_WindowEvent& e, SDL_Window* window, WindowState& state) {
+  if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_RESTORED ||
+      e.event == SDL_WINDOWEVENT_SHOWN)
+    state.exposed = true;
+  if (e.event == SDL_WINDOWEVENT_MOVED) state.displayChanged = true;
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    engine::Input::SetScreenSize(pw, ph, ww, wh);
+    engine::platform::Services::Display().SetSize(pw, ph);
+    state.exposed = true;
+  }
+}
 
 // Pumps SDL's events into the input system (the window keeps what is its own); the app
 // quits through the world, so this never ends the loop by itself.
-bool PumpEvents(SDL_Window* window, bool& minimised) {
+void PumpEvents(SDL_Window* window, WindowState& state) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window, window, state);
     if (ConsumeWindowEvent(window, e)) continue;
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised = false;
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) {
-        int pw = 0, ph = 0, ww = 0, wh = 0;
-        SDL_GL_GetDrawableSize(window, &pw, &ph);
-        SDL_GetWindowSize(window, &ww, &wh);
-        engine::Input::SetScreenSize(pw, ph, ww, wh);
-        engine::platform::Services::Display().SetSize(pw, ph);
-      }
-    }
     engine::Input::HandleSdlEvent(e);
   }
-  return true;
+}
+
+bool Unseen(SDL_Window* window) {
+  return window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+// WENDRIX_RUN_SECONDS=N closes the window after N seconds and logs how many frames it
+// presented: the pacing check and the window benchmarks run the real loop that way.
+double RunSeconds() {
+  const char* env = std::getenv("WENDRIX_RUN_SECONDS");
+  return env ? std::atof(env) : 0.0;
 }
 }  // namespace
 
@@ -43,27 +75,43 @@ int RunDesktop(const Options& options) {
   Runtime rt(options);
   if (!rt.ok()) return 1;
   SDL_Window* window = rt.device() ? rt.device()->Window() : nullptr;
+  auto& render = rt.world().GetSystem<engine::RenderSystem>();
+  render.skipStillFrames = true;
+  engine::FramePacer pacer(RefreshRateOf(window));
   using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  bool minimised = false;
+  auto start = clock::now(), last = start;
+  auto seconds = [&](clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+  double runFor = RunSeconds();
+  WindowState state;
+  long long frames = 0;
   InstallStopSignals();
   ApplyStartOptions(options);
   while (!rt.world().quitRequested() && !StopRequested()) {
-    if (!PumpEvents(window, minimised)) break;
+    PumpEvents(window, state);
     KeepWindowMode(window);
     FollowWindowFocus(window, std::chrono::duration<double>(clock::now().time_since_epoch()).count());
+    if (state.displayChanged) pacer.SetRefreshRate(RefreshRateOf(window));
+    if (state.exposed) render.Invalidate();
+    state.exposed = state.displayChanged = false;
     if (engine::platform::Services::Display().neverSleep()) SDL_DisableScreenSaver();
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
+    bool unseen = Unseen(window);
+    render.suspended = unseen;
+    // An unseen window keeps the game's time going at a slow beat and draws nothing.
+    pacer.FrameStarted(seconds(now), unseen ? 10 : rt.world().clock().targetFrameRate());
     rt.world().Tick(dt);
-    // Honour the target frame rate (vsync usually paces us first); a minimised window
-    // idles instead of spinning.
-    int fps = rt.world().clock().targetFrameRate();
-    double budget = minimised ? 0.1 : (fps > 0 ? 1.0 / fps : 0.0);
-    double spent = std::chrono::duration<double>(clock::now() - now).count();
-    if (budget > spent) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    ++frames;
+    if (runFor > 0 && seconds(clock::now()) >= runFor) break;
+    double wait = pacer.WaitAt(seconds(clock::now()));
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
+  if (runFor > 0 && rt.device())
+    engine::Log::Info(
+        "Window frames: " + std::to_string(frames) + " run, " + std::to_string(rt.device()->Stats().frames) +
+        " presented, " + std::to_string(render.stillFrames()) + " still, in " +
+        std::to_string(seconds(clock::now())) + " s at " + std::to_string(pacer.refreshRate()) + " Hz");
   return 0;
 }
 

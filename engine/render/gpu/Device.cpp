@@ -2,16 +2,48 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/FillMeter.h"
+#include "engine/render/gpu/FrameRecorder.h"
 #include "engine/render/gpu/Png.h"
 
 namespace engine::gpu {
+
+namespace {
+
+// Whether a draw cannot change a pixel: blended by its alpha (or added) at zero alpha,
+// writing neither stencil nor depth, through a shader whose alpha is a product of the vertex
+// alpha and _Color's. Full-screen touch catchers and faded-out pictures are drawn like this
+// every frame, and a software rasteriser would still shade each of their pixels.
+bool LeavesNoTrace(std::span<const Vertex> vertices, const Material& material, const std::string& shader,
+                   const RenderState& state) {
+  if (state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off || state.depthWrite)
+    return false;
+  if (state.blend != BlendMode::Alpha && state.blend != BlendMode::Additive) return false;
+  bool sprite = shader == shaders::kSpritesDefault;
+  bool particle = shader == shaders::kParticlesAdditive || shader == shaders::kParticlesAlphaBlended;
+  if (sprite || shader == shaders::kUnlitColor) {
+    const PropertyValue* color = material.Properties().Find("_Color");
+    if (color && std::holds_alternative<Vec4>(*color) && std::get<Vec4>(*color).w == 0) return true;
+  }
+  if (!sprite && !particle) return false;
+  for (const Vertex& v : vertices)
+    if (v.color.a != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+Device::Device() : recorder_(std::make_unique<FrameRecorder>()) {}
 
 Device::~Device() = default;
 
 bool Device::Initialise() {
   static constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
   white_ = NewTexture(1, 1, kWhite, {TextureFilter::Point, TextureWrap::Repeat});
-  if (white_) white_->SetName("White");
+  if (white_) {
+    white_->SetName("White");
+    white_->NotePixels(kWhite, true);
+  }
   state_ = {};
   ResetViewportToTarget();
   return RegisterBuiltinShaders(*this) && white_ != nullptr;
@@ -26,10 +58,30 @@ void Device::WarningOnce(const std::string& text) {
 }
 
 void Device::Present() {
+  if (Recording()) EndRecording(true);
   Count([](DeviceStats& s) { ++s.frames; });
   SubmitPresent();
   lastFrame_ = frame_;
   frame_ = {};
+}
+
+// ---- still frames
+
+void Device::BeginRecording() {
+  if (Recording()) EndRecording(true);
+  recorder_->Begin();
+}
+
+bool Device::Recording() const { return recorder_->active(); }
+
+std::uint64_t Device::RecordedFingerprint() const { return recorder_->Fingerprint(); }
+
+void Device::EndRecording(bool carryOut) {
+  recorder_->Stop();
+  if (carryOut)
+    recorder_->Replay(*this, FrameWidth(), FrameHeight());
+  else
+    recorder_->Discard();
 }
 
 void Device::ResetStats() {
@@ -55,7 +107,10 @@ std::shared_ptr<Texture> Device::CreateTexture(int width, int height, std::span<
   }
   std::vector<std::uint8_t> zeros;
   if (rgba.empty()) zeros.assign(expected, 0);  // defined contents, not whatever the driver had
-  return NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+  std::shared_ptr<Texture> texture =
+      NewTexture(width, height, rgba.empty() ? zeros.data() : rgba.data(), options);
+  if (texture) texture->NotePixels(rgba, true);
+  return texture;
 }
 
 std::shared_ptr<Texture> Device::CreateTexture(const Image& image, TextureOptions options) {
@@ -129,7 +184,12 @@ void Device::SetScissor(std::optional<IntRect> pixels) { state_.scissor = pixels
 // ---- drawing
 
 void Device::Clear(const ClearValues& values) {
+  if (Recording()) {
+    recorder_->RecordClear(state_, values);
+    return;
+  }
   Count([](DeviceStats& s) { ++s.clears; });
+  ++submissions_;
   SubmitClear(values);
 }
 
@@ -178,14 +238,28 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
       Count([](DeviceStats& s) { ++s.skippedDraws; });
       return;
     }
+  RenderState state = ResolveState(material);
+  if (LeavesNoTrace(vertices, material, it->first, state)) {
+    Count([](DeviceStats& s) { ++s.invisibleDraws; });
+    return;
+  }
+  if (Recording()) {
+    recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology);
+    return;
+  }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
+  double pixels = measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model,
+                                               state_.viewport, topology)
+                               : 0;
   Count([&](DeviceStats& s) {
     ++s.drawCalls;
     s.vertices += vertexCount;
     s.indices += indexCount;
+    s.shadedPixels += pixels;
   });
-  SubmitDraw({vertices, indices, topology, material, it->first, it->second.source, it->second.slot,
-              ResolveState(material), model});
+  ++submissions_;
+  SubmitDraw(
+      {vertices, indices, topology, material, it->first, it->second.source, it->second.slot, state, model});
 }
 
 void Device::DrawFullscreen(const Material& material) {
@@ -202,11 +276,15 @@ void Device::DrawFullscreen(const Material& material) {
 
 void Device::Blit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
   if (source && source == destination) return;
+  // Blits take targets by plain pointer, which a held-back frame could outlive.
+  if (Recording()) EndRecording(true);
   Count([](DeviceStats& s) { ++s.blits; });
+  ++submissions_;
   SubmitBlit(source, destination, filter);
 }
 
 Image Device::ReadPixels(const RenderTarget* target) {
+  if (Recording()) EndRecording(true);
   Count([](DeviceStats& s) { ++s.readBacks; });
   return SubmitReadPixels(target);
 }

@@ -33,6 +33,8 @@ struct SDL_Window;
 
 namespace engine::gpu {
 
+class FrameRecorder;
+
 enum class Backend { OpenGL, Null };
 
 enum class GlProfile {
@@ -144,14 +146,29 @@ class Device {
   // The target's pixels (nullptr: the window's frame so far), bottom row first.
   Image ReadPixels(const RenderTarget* target);
 
+  // ---- still frames
+  // From BeginRecording on, clears and draws are held back and fingerprinted rather than
+  // carried out; EndRecording carries them out (`carryOut`) or drops them. A blit or a
+  // read-back while recording carries out what is held and ends the recording.
+  void BeginRecording();
+  bool Recording() const;
+  std::uint64_t RecordedFingerprint() const;
+  void EndRecording(bool carryOut);
+  // Clears, draws and blits carried out so far. Work done between frames (a canvas painted
+  // from game code) shows as a change here.
+  std::uint64_t Submissions() const { return submissions_; }
+
   // ---- counts
   const DeviceStats& Stats() const { return total_; }               // since creation or ResetStats
   const DeviceStats& FrameStats() const { return frame_; }          // since the last Present
   const DeviceStats& LastFrameStats() const { return lastFrame_; }  // the frame the last Present showed
   void ResetStats();
+  // Counts the pixels each draw covers into shadedPixels (the overdraw figure); off by default
+  // as it costs a transform of every vertex.
+  void SetMeasureFill(bool on) { measureFill_ = on; }
 
  protected:
-  Device() = default;
+  Device();
 
   struct DrawCommand {
     std::span<const Vertex> vertices;
@@ -202,6 +219,9 @@ class Device {
   FrameState state_;
   DeviceStats total_, frame_, lastFrame_;
   std::vector<Vertex> scratch_;
+  std::unique_ptr<FrameRecorder> recorder_;
+  std::uint64_t submissions_ = 0;
+  bool measureFill_ = false;
 };
 
 // Makes the device DeviceOptions asks for; nullptr (with the reason logged) when the GPU

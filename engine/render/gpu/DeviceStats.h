@@ -5,14 +5,16 @@
 namespace engine::gpu {
 
 struct DeviceStats {
-  int drawCalls = 0;     // draws that reached the backend (a sprite batch counts once)
-  int skippedDraws = 0;  // draws refused: unknown shader, nothing to draw
+  int drawCalls = 0;       // draws that reached the backend (a sprite batch counts once)
+  int skippedDraws = 0;    // draws refused: unknown shader, nothing to draw
+  int invisibleDraws = 0;  // draws left out because they could not change a pixel (zero alpha)
   int vertices = 0;
   int indices = 0;
   int clears = 0;
   int blits = 0;
   int readBacks = 0;
-  int frames = 0;  // Present calls
+  int frames = 0;           // Present calls
+  double shadedPixels = 0;  // pixels covered by draws, counted while Device::SetMeasureFill is on
 };
 
 }  // namespace engine::gpu

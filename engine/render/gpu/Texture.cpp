@@ -22,12 +22,14 @@ std::string Texture::Label() const {
 void Texture::SetFilter(TextureFilter filter) {
   if (options_.filter == filter) return;
   options_.filter = filter;
+  ++version_;
   ApplyOptions();
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
   if (options_.wrap == wrap) return;
   options_.wrap = wrap;
+  ++version_;
   ApplyOptions();
 }
 
@@ -56,8 +58,16 @@ bool Texture::UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba) {
                std::to_string(expected));
     return false;
   }
+  ++version_;
+  NotePixels(rgba, area == IntRect{0, 0, width_, height_});
   Upload(area, rgba.data());
   return true;
+}
+
+void Texture::NotePixels(std::span<const std::uint8_t> rgba, bool whole) {
+  bool solid = !rgba.empty();
+  for (std::size_t i = 3; solid && i < rgba.size(); i += 4) solid = rgba[i] == 255;
+  opaque_ = solid && (whole || opaque_);
 }
 
 Image Texture::ReadPixels() const { return Download(); }

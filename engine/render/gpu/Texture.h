@@ -24,6 +24,13 @@ class Texture {
   int Height() const { return height_; }  // pixels
   // Unique for the life of the program; batches and draw records compare textures by it.
   std::uint64_t Id() const { return id_; }
+  // Changes whenever the pixels or the sampling change: a frame that reads the same
+  // textures at the same versions looks the same.
+  std::uint64_t Version() const { return version_; }
+  // Every pixel is fully opaque, as far as the pixels given to it show (a render target's
+  // texture never claims it): such a picture can be drawn without blending and hides what
+  // lies under it.
+  bool IsOpaque() const { return opaque_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The name, or the size when it has none: for log lines.
@@ -41,6 +48,9 @@ class Texture {
   // Replaces a region; `rgba` holds area.width * area.height pixels, bottom row first.
   bool UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba);
 
+  // The device calls this with the pixels a texture is made from.
+  void NotePixels(std::span<const std::uint8_t> rgba, bool whole);
+
   // Copies the pixels back to the CPU (bottom row first).
   Image ReadPixels() const;
 
@@ -54,6 +64,8 @@ class Texture {
   int width_, height_;
   TextureOptions options_;
   std::uint64_t id_;
+  std::uint64_t version_ = 0;
+  bool opaque_ = false;
   std::string name_;
 };
 

@@ -1,0 +1,22 @@
+# Runs the window for a few seconds with a target frame rate far above any display's and
+# checks that the loop still ran no more frames than the display refreshes.
+#   cmake -DAPP=... -DDATA=... -DSECONDS=3 -P CheckPacing.cmake
+file(REMOVE_RECURSE ${DATA})
+set(ENV{WENDRIX_RUN_SECONDS} ${SECONDS})
+execute_process(COMMAND ${APP} --data-dir ${DATA} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the window run failed (${rc}):\n${out}${err}")
+endif()
+string(REGEX MATCH "Window frames: ([0-9]+) run, ([0-9]+) presented, ([0-9]+) still, in ([0-9.]+) s at ([0-9]+) Hz" line "${out}${err}")
+if(NOT line)
+  message(FATAL_ERROR "no frame count in the log:\n${out}${err}")
+endif()
+set(run ${CMAKE_MATCH_1})
+set(presented ${CMAKE_MATCH_2})
+set(hz ${CMAKE_MATCH_5})
+string(REGEX REPLACE "\\..*" "" whole ${CMAKE_MATCH_4})
+math(EXPR limit "(${whole} + 1) * ${hz} + 1")
+message(STATUS "${line}")
+if(run GREATER limit OR presented GREATER run)
+  message(FATAL_ERROR "the window ran faster than its display: ${line} (at most ${limit})")
+endif()
