@@ -47,6 +47,9 @@ class SelectionScreenHandler : public engine::Component {
   // any other name.
   static std::string SiblingAppStoreAddress(const std::string& appName);
 
+  // Opens the game, as its tile does (the monkey's way back into the game it keeps to).
+  void ChooseGame(const std::string& name);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -56,7 +59,6 @@ class SelectionScreenHandler : public engine::Component {
   engine::Routine LoadButtons();
   void OnGameButton(const CategoryButtons::ButtonData& d);
   void OnBottomButton(const CategoryButtons::ButtonData& d);
-  void ChooseGame(const std::string& name);
   void ShowBanner();
   static engine::Ref<SelectionScreenHandler>& Instance();
 

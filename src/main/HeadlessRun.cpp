@@ -74,7 +74,11 @@ int RunHeadless(const Options& options) {
       Host host(rt);
       engine::testing::ScriptRunner runner(host);
       runner.Run(script);
-      if (options.monkeySeconds > 0) Monkey(host, options.seed).Play(options.monkeySeconds);
+      if (options.monkeySeconds > 0) {
+        Monkey monkey(host, options.seed);
+        if (!options.monkeyGame.empty()) monkey.KeepTo(options.monkeyGame);
+        monkey.Play(options.monkeySeconds);
+      }
     }
     clock = nullptr;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenPoint.h"
+#include "app/shell/SelectionScreenHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,7 +39,15 @@ void Monkey::Play(double seconds) {
 }
 
 void Monkey::Act() {
-  if (InAGame()) {
+  if (!_game.empty() && !InAGame()) {
+    if (auto* list = SelectionScreenHandler::instance(); list && !_host.world().quitRequested()) {
+      Say("Monkey: back into " + _game);
+      list->ChooseGame(_game);
+    }
+    Wait(150);  // the curtain closes and the game screen opens
+    return;
+  }
+  if (InAGame() && _game.empty()) {
     if (_enteredGameAt < 0) _enteredGameAt = _frames;
     double played = static_cast<double>(_frames - _enteredGameAt) / kFramesPerSecond;
     if (played > kPlayBeforeBackSeconds && Chance(0.3)) {

@@ -21,6 +21,9 @@ namespace wendrix {
 class Monkey {
  public:
   Monkey(engine::testing::ScriptHost& host, std::uint32_t seed) : _host(host), _random(seed) {}
+  // Keeps to one game: whenever the monkey finds itself outside it (it may still press
+  // back), it goes straight back in, and it never leans on the back button.
+  void KeepTo(std::string game) { _game = std::move(game); }
   // Plays for `seconds` of simulated time (or until the app quits).
   void Play(double seconds);
 
@@ -44,6 +47,7 @@ class Monkey {
   std::mt19937 _random;
   long long _frames = 0;
   long long _enteredGameAt = -1;  // frame the current game screen was first seen
+  std::string _game;              // the one game to play, or empty for all of them
 };
 
 }  // namespace wendrix

@@ -11,7 +11,8 @@ const char* Usage() {
          " [--asset-dir DIR] [--scene N]\n"
          "  --fullscreen / --windowed   the window's mode, remembered from now on (F11 switches)\n"
          "  --lock turns the toddler lock on: full screen, keys ignored, quitting through the parental gate\n"
-         "  --monkey plays at random for that many simulated seconds (after the script, if any)\n"
+         "  --monkey plays at random for that many simulated seconds (after the script, if any);\n"
+         "    --monkey-game NAME keeps it to one game\n"
          "  --scene 99 opens the engine demo\n";
 }
 
@@ -57,6 +58,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       o.monkeySeconds = s;
+    } else if (a == "--monkey-game") {
+      const char* v = value("--monkey-game");
+      if (!v) return std::nullopt;
+      o.monkeyGame = v;
     } else if (a == "--seed") {
       const char* v = value("--seed");
       if (!v) return std::nullopt;

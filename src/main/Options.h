@@ -10,6 +10,7 @@ struct Options {
   bool headless = false;
   std::string script;
   double monkeySeconds = 0;  // headless: seeded random play for this long, after the script
+  std::string monkeyGame;    // keep the monkey to this game (empty: the whole app)
   unsigned seed = 12345;
   std::string dataDir;
   std::string assetDir;
