@@ -12,8 +12,10 @@ struct LogState {
   std::recursive_mutex mutex;  // worker threads (HTTP, audio) may log too
 };
 LogState& State() {
-  static LogState s;
-  return s;
+  // Never destroyed: services and statics that go away at exit (the crash reporter among
+  // them) still unsubscribe and write their last lines after the log's own statics would.
+  static LogState* s = new LogState;
+  return *s;
 }
 }  // namespace
 
