@@ -35,16 +35,16 @@ SpriteRenderer* SpriteAt(Transform& parent, const std::string& name, const std::
   return sr;
 }
 
-GameObject* Key(Transform& instrument, const KeySpec& spec) {
-  GameObject* key = GameObject::Create(spec.name, &instrument);
-  key->transform().SetLocalPosition(spec.position);
-  if (spec.radius > 0)
-    key->AddComponent<CircleCollider2D>()->SetRadius(spec.radius);
+GameObject* Key(Transform& instrument, const KeyLayout& layout) {
+  GameObject* key = GameObject::Create(layout.name, &instrument);
+  key->transform().SetLocalPosition(layout.position);
+  if (layout.radius > 0)
+    key->AddComponent<CircleCollider2D>()->SetRadius(layout.radius);
   else
-    key->AddComponent<BoxCollider2D>()->SetSize(spec.box);
+    key->AddComponent<BoxCollider2D>()->SetSize(layout.box);
   auto* handler = key->AddComponent<MusicalInstrumentKeyHandler>();
-  handler->_noteAudioClip = Sound(spec.note);
-  SpriteAt(key->transform(), "Look", spec.picture, {}, spec.lookScale, spec.order);
+  handler->_noteAudioClip = Sound(layout.note);
+  SpriteAt(key->transform(), "Look", layout.picture, {}, layout.lookScale, layout.order);
   return key;
 }
 

@@ -24,7 +24,7 @@ std::shared_ptr<const engine::audio::AudioClip> Sound(const std::string& address
 engine::SpriteRenderer* SpriteAt(engine::Transform& parent, const std::string& name, const std::string& picture,
                                  engine::Vec3 position, float scale, int order);
 
-struct KeySpec {
+struct KeyLayout {
   std::string name;
   std::string picture;
   std::string note;       // the clip's address
@@ -35,7 +35,7 @@ struct KeySpec {
   float lookScale = 1;    // the picture's own scale under the key
 };
 // A key object with its collider and note; its picture is child 0.
-engine::GameObject* Key(engine::Transform& instrument, const KeySpec& spec);
+engine::GameObject* Key(engine::Transform& instrument, const KeyLayout& layout);
 // A small burst of notes in `colour` from the key, played by the key's particle effect.
 void NoteBurst(engine::GameObject& key, engine::Color colour, int order);
 void Backdrop(engine::Transform& instrument, int instrumentIndex);
