@@ -142,6 +142,11 @@ const std::shared_ptr<gpu::Texture>& RenderSystem::DefaultParticleTexture() {
   return _particleTexture;
 }
 
+void RenderSystem::Invalidate() {
+  _shownValid = false;
+  if (_device) _device->ForgetWindow();
+}
+
 void RenderSystem::Render() {
   if (suspended) return;
   if (!_device) {

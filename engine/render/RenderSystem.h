@@ -65,7 +65,7 @@ class RenderSystem : public System {
   // Nothing is drawn at all (a minimised or hidden window).
   bool suspended = false;
   // The next frame is drawn and presented even if it is still (the window was exposed).
-  void Invalidate() { _shownValid = false; }
+  void Invalidate();
   // Frames left out since the device was set because nothing on screen had changed.
   long long stillFrames() const { return _stillFrames; }
   void Render() override;

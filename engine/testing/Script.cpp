@@ -100,6 +100,11 @@ std::optional<ScriptCommand> ParseLine(const std::vector<std::string>& w, int li
     c.kind = K::Tree;
     return c;
   }
+  if (verb == "cpu-mark") {
+    if (!want(1)) return std::nullopt;
+    c.kind = K::CpuMark;
+    return c;
+  }
   error = "unknown command '" + verb + "'";
   return std::nullopt;
 }

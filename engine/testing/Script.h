@@ -2,6 +2,7 @@
 // Scripts for the headless runner: one command a line, '#' starts a comment.
 //   wait SECONDS | tap NAME | tap-at X Y | down X Y [F] | move X Y [F] | up [F]
 //   drag NAME|X Y  NAME|X Y SECS | swipe X1 Y1 X2 Y2 SECS | screenshot FILE.png | tree
+//   cpu-mark   (from here to the next mark or the end: the process's CPU time per frame)
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct ScriptPlace {
 };
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, TapAt, Down, Move, Up, Drag, Swipe, Screenshot, Tree };
+  enum class Kind { Wait, Tap, TapAt, Down, Move, Up, Drag, Swipe, Screenshot, Tree, CpuMark };
   Kind kind;
   int line = 0;
   float seconds = 0;

@@ -1,22 +1,54 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/testing/Hierarchy.h"
 
 namespace engine::testing {
 
+namespace {
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+}  // namespace
+
 void ScriptRunner::Run(const std::vector<ScriptCommand>& script) {
   for (const auto& c : script) {
     Execute(c);
     if (_host.world().quitRequested()) break;
   }
+  if (_markCpu) MarkCpu();
+}
+
+void ScriptRunner::Step() {
+  _host.Step();
+  ++_frames;
 }
 
 void ScriptRunner::StepSeconds(float seconds) {
   int frames = static_cast<int>(std::lround(seconds / kFrame));
-  for (int i = 0; i < frames; ++i) _host.Step();
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+// Closes the open mark with a line for the benchmarks, and opens the next.
+void ScriptRunner::MarkCpu() {
+  double now = ProcessCpuSeconds();
+  long long frames = _frames - _markFrames;
+  if (_markCpu && frames > 0) {
+    char line[128];
+    std::snprintf(line, sizeof line, "CPU: %.3f ms per frame over %lld frames",
+                  (now - *_markCpu) * 1000 / static_cast<double>(frames), frames);
+    _host.Print(line);
+  }
+  _markCpu = now;
+  _markFrames = _frames;
 }
 
 std::optional<Vec2> ScriptRunner::Resolve(const ScriptPlace& p, int line) {
@@ -29,13 +61,13 @@ std::optional<Vec2> ScriptRunner::Resolve(const ScriptPlace& p, int line) {
 void ScriptRunner::Glide(Vec2 from, Vec2 to, float seconds, int finger) {
   int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
   _host.FingerDown(finger, from);
-  _host.Step();
+  Step();
   for (int i = 1; i <= frames; ++i) {
     _host.FingerMove(finger, Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-    _host.Step();
+    Step();
   }
   _host.FingerUp(finger);
-  _host.Step();
+  Step();
 }
 
 void ScriptRunner::Execute(const ScriptCommand& c) {
@@ -49,22 +81,22 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
       auto at = Resolve(c.from, c.line);
       if (!at) break;
       _host.FingerDown(0, *at);
-      _host.Step();
+      Step();
       _host.FingerUp(0);
-      _host.Step();
+      Step();
       break;
     }
     case K::Down:
       _host.FingerDown(c.finger, c.from.point);
-      _host.Step();
+      Step();
       break;
     case K::Move:
       _host.FingerMove(c.finger, c.from.point);
-      _host.Step();
+      Step();
       break;
     case K::Up:
       _host.FingerUp(c.finger);
-      _host.Step();
+      Step();
       break;
     case K::Drag:
     case K::Swipe: {
@@ -78,6 +110,9 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
       break;
     case K::Tree:
       for (const auto& line : DumpHierarchy(_host.world())) _host.Print(line);
+      break;
+    case K::CpuMark:
+      MarkCpu();
       break;
   }
 }

@@ -3,6 +3,7 @@
 // does to input, the screen and the output is the host's business, so tests and the
 // `wendrix --headless` executable share this loop.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,13 @@ class ScriptRunner {
   std::optional<Vec2> Resolve(const ScriptPlace& p, int line);
   void Glide(Vec2 from, Vec2 to, float seconds, int finger);
   void StepSeconds(float seconds);
+  void Step();
+  void MarkCpu();
   ScriptHost& _host;
+  // The open cpu-mark: process CPU seconds (every thread, a software rasteriser's too) and
+  // frames stepped when it was set.
+  std::optional<double> _markCpu;
+  long long _frames = 0, _markFrames = 0;
 };
 
 }  // namespace engine::testing

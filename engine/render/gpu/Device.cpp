@@ -58,7 +58,7 @@ void Device::WarningOnce(const std::string& text) {
 }
 
 void Device::Present() {
-  if (Recording()) EndRecording(true);
+  if (Recording()) CarryOutInterrupted();
   Count([](DeviceStats& s) { ++s.frames; });
   SubmitPresent();
   lastFrame_ = frame_;
@@ -68,7 +68,7 @@ void Device::Present() {
 // ---- still frames
 
 void Device::BeginRecording() {
-  if (Recording()) EndRecording(true);
+  if (Recording()) CarryOutInterrupted();
   recorder_->Begin();
 }
 
@@ -77,11 +77,50 @@ bool Device::Recording() const { return recorder_->active(); }
 std::uint64_t Device::RecordedFingerprint() const { return recorder_->Fingerprint(); }
 
 void Device::EndRecording(bool carryOut) {
+  if (!Recording()) return;  // a blit or read-back carried the frame out already
   recorder_->Stop();
-  if (carryOut)
-    recorder_->Replay(*this, FrameWidth(), FrameHeight());
-  else
+  if (!carryOut) {
     recorder_->Discard();
+    return;
+  }
+  int width = FrameWidth(), height = FrameHeight();
+  IntRect whole{0, 0, width, height};
+  std::vector<WindowCommandPrint> prints = recorder_->WindowPrints(width, height);
+  bool known = keepsWindow_ && windowKnown_ && redrawnSize_ == whole;
+  redrawn_ = known ? IntRect::Intersect(ChangedRegion(window_, prints), whole) : whole;
+  window_ = std::move(prints);
+  replaying_ = true;
+  recorder_->Replay(*this, width, height, known ? std::optional<IntRect>(redrawn_) : std::nullopt);
+  replaying_ = false;
+  windowKnown_ = keepsWindow_;
+  redrawnSize_ = whole;
+}
+
+// A blit or read-back in the middle of a frame needs what was held carried out at once; the
+// frame is not whole, so the window's contents stop being known.
+void Device::CarryOutInterrupted() {
+  recorder_->Stop();
+  replaying_ = true;
+  recorder_->Replay(*this, FrameWidth(), FrameHeight());
+  replaying_ = false;
+  windowKnown_ = false;
+  redrawn_ = {0, 0, FrameWidth(), FrameHeight()};
+}
+
+void Device::SetKeepsWindow(bool on) {
+  keepsWindow_ = on;
+  windowKnown_ = false;
+}
+
+// A render target's texture changes whenever something is drawn into it; so does, through
+// its version, the print of every draw that samples it. Into the window, outside a whole
+// recorded frame, the window's contents stop being known.
+void Device::NoteDrawnInto(RenderTarget* target) {
+  if (target) {
+    if (const std::shared_ptr<Texture>& texture = target->ColorTexture()) texture->NoteDrawnInto();
+  } else if (!replaying_ && !Recording()) {
+    windowKnown_ = false;
+  }
 }
 
 void Device::ResetStats() {
@@ -184,6 +223,7 @@ void Device::SetScissor(std::optional<IntRect> pixels) { state_.scissor = pixels
 // ---- drawing
 
 void Device::Clear(const ClearValues& values) {
+  NoteDrawnInto(state_.target.get());
   if (Recording()) {
     recorder_->RecordClear(state_, values);
     return;
@@ -243,13 +283,15 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     Count([](DeviceStats& s) { ++s.invisibleDraws; });
     return;
   }
+  NoteDrawnInto(state_.target.get());
   if (Recording()) {
     recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology);
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
+  IntRect clip = state_.scissor ? IntRect::Intersect(*state_.scissor, state_.viewport) : state_.viewport;
   double pixels = measureFill_ ? CoveredPixels(vertices, indices, state_.viewProjection * model,
-                                               state_.viewport, topology)
+                                               state_.viewport, clip, topology)
                                : 0;
   Count([&](DeviceStats& s) {
     ++s.drawCalls;
@@ -277,14 +319,15 @@ void Device::DrawFullscreen(const Material& material) {
 void Device::Blit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
   if (source && source == destination) return;
   // Blits take targets by plain pointer, which a held-back frame could outlive.
-  if (Recording()) EndRecording(true);
+  if (Recording()) CarryOutInterrupted();
+  NoteDrawnInto(destination);
   Count([](DeviceStats& s) { ++s.blits; });
   ++submissions_;
   SubmitBlit(source, destination, filter);
 }
 
 Image Device::ReadPixels(const RenderTarget* target) {
-  if (Recording()) EndRecording(true);
+  if (Recording()) CarryOutInterrupted();
   Count([](DeviceStats& s) { ++s.readBacks; });
   return SubmitReadPixels(target);
 }

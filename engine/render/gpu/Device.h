@@ -34,6 +34,7 @@ struct SDL_Window;
 namespace engine::gpu {
 
 class FrameRecorder;
+struct WindowCommandPrint;
 
 enum class Backend { OpenGL, Null };
 
@@ -88,7 +89,8 @@ class Device {
   virtual int FrameWidth() const = 0;
   virtual int FrameHeight() const = 0;
   virtual void SetVsync(bool on) = 0;
-  // Shows the frame; what the window held before is undefined afterwards, so read it back first.
+  // Shows the frame; what the window held before is undefined afterwards, so read it back first
+  // (unless KeepsWindow()).
   void Present();
   // Waits until the GPU has carried out everything asked of it so far (timings, benchmarks).
   virtual void Finish() = 0;
@@ -150,10 +152,25 @@ class Device {
   // From BeginRecording on, clears and draws are held back and fingerprinted rather than
   // carried out; EndRecording carries them out (`carryOut`) or drops them. A blit or a
   // read-back while recording carries out what is held and ends the recording.
+  //
+  // A recording that EndRecording ends is a whole frame. When the window keeps its pixels
+  // from one frame to the next (KeepsWindow), carrying it out redraws only the region of the
+  // window in which it differs from the last whole frame carried out (FrameRecorder.h says
+  // why that is exact); anything else drawn into the window in between, a resize or
+  // ForgetWindow makes the next frame whole again.
   void BeginRecording();
   bool Recording() const;
   std::uint64_t RecordedFingerprint() const;
   void EndRecording(bool carryOut);
+  // Whether the window's pixels stay as they were drawn until drawn again, across Present:
+  // true for a software rasteriser's single back buffer (the OpenGL device tries it at start),
+  // never assumed for a GPU's swap chain. Off for the null device unless a test sets it.
+  bool KeepsWindow() const { return keepsWindow_; }
+  void SetKeepsWindow(bool on);
+  // The next recorded frame is drawn whole (the window was uncovered, its pixels are in doubt).
+  void ForgetWindow() { windowKnown_ = false; }
+  // Pixels of the window the last carried-out frame redrew (all of it unless KeepsWindow).
+  IntRect LastRedrawnRegion() const { return redrawn_; }
   // Clears, draws and blits carried out so far. Work done between frames (a canvas painted
   // from game code) shows as a change here.
   std::uint64_t Submissions() const { return submissions_; }
@@ -222,6 +239,14 @@ class Device {
   std::unique_ptr<FrameRecorder> recorder_;
   std::uint64_t submissions_ = 0;
   bool measureFill_ = false;
+  // The window's contents, as the commands of the last whole frame drawn into it.
+  bool keepsWindow_ = false;
+  bool windowKnown_ = false;
+  bool replaying_ = false;
+  std::vector<WindowCommandPrint> window_;
+  IntRect redrawn_, redrawnSize_;
+  void CarryOutInterrupted();
+  void NoteDrawnInto(RenderTarget* target);
 };
 
 // Makes the device DeviceOptions asks for; nullptr (with the reason logged) when the GPU

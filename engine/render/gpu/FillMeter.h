@@ -11,10 +11,11 @@
 
 namespace engine::gpu {
 
-// Triangles' areas in pixels of a viewport, each clipped to it by its bounding box (close
-// enough for sprites, exact for rectangles inside the viewport); lines count nothing.
-// `mvp` maps the vertices to clip space. Empty `indices` takes the vertices in order.
+// Triangles' areas in pixels of a viewport, each clipped by its bounding box to `clip` (the
+// viewport, or its part inside the scissor): close enough for sprites, exact for rectangles
+// inside the clip; lines count nothing. `mvp` maps the vertices to clip space. Empty
+// `indices` takes the vertices in order.
 double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                     const Mat4& mvp, IntRect viewport, Topology topology);
+                     const Mat4& mvp, IntRect viewport, IntRect clip, Topology topology);
 
 }  // namespace engine::gpu

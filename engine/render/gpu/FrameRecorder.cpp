@@ -1,6 +1,7 @@
 #include "engine/render/gpu/FrameRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/gpu/BuiltinShaders.h"
@@ -50,7 +51,7 @@ void FrameRecorder::Discard() {
 // hashes tens of kilobytes of vertices, and this stays well under a tenth of a millisecond.
 void FrameRecorder::Mix(const void* bytes, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(bytes);
-  std::uint64_t h = hash_;
+  std::uint64_t h = command_;
   for (; size >= 8; size -= 8, p += 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
@@ -58,7 +59,15 @@ void FrameRecorder::Mix(const void* bytes, std::size_t size) {
     h ^= h >> 29;
   }
   for (; size > 0; --size, ++p) h = (h ^ *p) * kPrime;
-  hash_ = h;
+  command_ = h;
+}
+
+void FrameRecorder::StartCommand() { command_ = kOffset; }
+
+void FrameRecorder::EndCommand(Command& c) {
+  c.print = command_;
+  hash_ = (hash_ ^ command_) * kPrime;
+  hash_ ^= hash_ >> 29;
 }
 
 void FrameRecorder::MixState(const FrameState& state) {
@@ -100,6 +109,7 @@ FrameRecorder::Command& FrameRecorder::Add(Kind kind, const FrameState& state) {
 }
 
 void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& values) {
+  StartCommand();
   MixValue(Kind::Clear);
   MixState(state);
   MixValue(values.color.has_value());
@@ -109,11 +119,13 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
   if (values.stencil) MixValue(*values.stencil);
   Command& c = Add(Kind::Clear, state);
   c.clear = values;
+  EndCommand(c);
 }
 
 void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                                std::span<const std::uint32_t> indices, const Material& material,
                                const RenderState& resolved, const Mat4& model, Topology topology) {
+  StartCommand();
   MixValue(Kind::Draw);
   MixState(state);
   Mix(vertices.data(), vertices.size_bytes());
@@ -134,6 +146,75 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
   c.topology = topology;
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indices_.insert(indices_.end(), indices.begin(), indices.end());
+  EndCommand(c);
+}
+
+// A clear touches its scissor (the viewport does not limit it); a draw, the box of its
+// vertices on screen, a pixel wider all round for rounding, inside the viewport and scissor.
+// A vertex behind the eye makes the box meaningless: then the whole viewport.
+IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight) const {
+  IntRect target{0, 0, frameWidth, frameHeight};
+  IntRect clip = c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target;
+  if (c.kind == Kind::Clear) return clip;
+  clip = IntRect::Intersect(clip, c.state.viewport);
+  if (c.vertexCount == 0) return {clip.x, clip.y, 0, 0};
+  const Mat4 mvp = c.state.viewProjection * c.model;
+  const IntRect& view = c.state.viewport;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (std::size_t i = 0; i < c.vertexCount; ++i) {
+    Vec3 p = vertices_[c.firstVertex + i].position;
+    float w = mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3);
+    if (!(w > 1e-6f)) return clip;
+    float x = (mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3)) / w;
+    float y = (mvp.at(1, 0) * p.x + mvp.at(1, 1) * p.y + mvp.at(1, 2) * p.z + mvp.at(1, 3)) / w;
+    float px = view.x + (x + 1) * 0.5f * view.width, py = view.y + (y + 1) * 0.5f * view.height;
+    if (i == 0) x0 = x1 = px, y0 = y1 = py;
+    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return clip;
+  // Far outside the window, the integers below would overflow; the clip is what counts.
+  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  int left = static_cast<int>(std::floor(bound(x0))) - 1, bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
+  return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
+}
+
+std::vector<WindowCommandPrint> FrameRecorder::WindowPrints(int frameWidth, int frameHeight) const {
+  std::vector<WindowCommandPrint> prints;
+  for (const Command& c : commands_)
+    if (!c.state.target) prints.push_back({c.print, Bounds(c, frameWidth, frameHeight)});
+  return prints;
+}
+
+namespace {
+IntRect Union(IntRect a, IntRect b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
+                      const std::vector<WindowCommandPrint>& after) {
+  IntRect changed;
+  // As many commands as before (the usual case: things moved, nothing came or went): a
+  // pixel outside every changed pair is covered by the same commands in the same order.
+  if (before.size() == after.size()) {
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (!(before[i] == after[i])) changed = Union(changed, Union(before[i].bounds, after[i].bounds));
+    return changed;
+  }
+  // Otherwise what lies between the longest common start and end.
+  std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = 0;
+  while (head < shorter && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  for (std::size_t i = head; i < before.size() - tail; ++i) changed = Union(changed, before[i].bounds);
+  for (std::size_t i = head; i < after.size() - tail; ++i) changed = Union(changed, after[i].bounds);
+  return changed;
 }
 
 // Whether a draw is one rectangle, upright on screen, over all of its target.
@@ -200,12 +281,19 @@ void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
     if (c.solid && !c.hidden) c.material.SetBlendMode(BlendMode::Opaque);
 }
 
-void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight) {
+void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
   active_ = false;
   Optimise(frameWidth, frameHeight);
   FrameState after = device.SaveState();
   for (const Command& c : commands_) {
-    device.RestoreState(c.state);
+    FrameState state = c.state;
+    if (windowClip && !state.target) {
+      IntRect area = IntRect::Intersect(Bounds(c, frameWidth, frameHeight), *windowClip);
+      if (area.Empty()) continue;
+      IntRect scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowClip) : *windowClip;
+      state.scissor = scissor;
+    }
+    device.RestoreState(std::move(state));
     switch (c.kind) {
       case Kind::Clear:
         device.Clear(c.clear);

@@ -3,12 +3,31 @@
 // a frame that matches the last one it showed and leave the window as it is. A fingerprint
 // covers every input a command's pixels depend on: the frame state, vertices, indices,
 // shader, material values, render state and the contents version of every texture read.
+//
+// Each command into the window also gets a print of its own and the box of pixels it can
+// touch. Two frames whose window commands agree at the start and at the end differ only
+// inside the boxes of the commands in between: everywhere else the same commands, in the
+// same order, wrote the same pixels. A window that keeps its pixels from one frame to the
+// next then needs only that region redrawn.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gpu/Device.h"
 
 namespace engine::gpu {
+
+// A command into the window, as the next frame is compared with it.
+struct WindowCommandPrint {
+  std::uint64_t print = 0;
+  IntRect bounds;  // pixels of the window it can change (conservative)
+  constexpr bool operator==(const WindowCommandPrint&) const = default;
+};
+
+// The smallest rectangle of the window outside which frames `before` and `after` show the
+// same pixels; empty when they are the same, the whole window when nothing matches.
+IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
+                      const std::vector<WindowCommandPrint>& after);
 
 class FrameRecorder {
  public:
@@ -22,10 +41,14 @@ class FrameRecorder {
                   const RenderState& resolved, const Mat4& model, Topology topology);
 
   std::uint64_t Fingerprint() const { return hash_; }
+  // The commands into the window so far, in order, for a frame of this size.
+  std::vector<WindowCommandPrint> WindowPrints(int frameWidth, int frameHeight) const;
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
   // On the way it leaves out draws that a later opaque picture covers whole, and draws opaque
   // pictures without blending: the same pixels, fewer of them shaded or read back.
-  void Replay(Device& device, int frameWidth, int frameHeight);
+  // With `windowClip`, commands into the window touch only that rectangle (those outside it
+  // are left out); commands into render targets are carried out whole.
+  void Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip = std::nullopt);
   void Discard();
 
  private:
@@ -41,9 +64,13 @@ class FrameRecorder {
     bool hidden = false;  // covered whole by a later solid draw
     Mat4 model;
     Topology topology = Topology::Triangles;
+    std::uint64_t print = 0;  // this command's inputs alone
   };
 
   Command& Add(Kind kind, const FrameState& state);
+  void StartCommand();
+  void EndCommand(Command& c);
+  IntRect Bounds(const Command& c, int frameWidth, int frameHeight) const;
   void Optimise(int frameWidth, int frameHeight);
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
@@ -55,7 +82,8 @@ class FrameRecorder {
   void MixMaterial(const Material& material, const RenderState& resolved);
 
   bool active_ = false;
-  std::uint64_t hash_ = 0;
+  std::uint64_t hash_ = 0;     // the frame's fingerprint: its commands' prints in order
+  std::uint64_t command_ = 0;  // the print of the command being recorded
   std::vector<Command> commands_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;

@@ -50,6 +50,8 @@ class Texture {
 
   // The device calls this with the pixels a texture is made from.
   void NotePixels(std::span<const std::uint8_t> rgba, bool whole);
+  // The device calls this when it draws into the render target this texture belongs to.
+  void NoteDrawnInto() { ++version_; }
 
   // Copies the pixels back to the CPU (bottom row first).
   Image ReadPixels() const;

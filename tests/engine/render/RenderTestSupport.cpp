@@ -48,6 +48,7 @@ void GlTest::SetUp() {
   device_->SetRenderTarget(nullptr);
   device_->SetViewProjection(Mat4{});
   device_->ResetStats();
+  device_->ForgetWindow();  // what an earlier test left in the window is not this test's frame
 }
 
 LogCapture::LogCapture() {

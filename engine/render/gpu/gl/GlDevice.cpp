@@ -1,6 +1,8 @@
 #include "engine/render/gpu/gl/GlDevice.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/gl/GlRenderTarget.h"
@@ -34,7 +36,44 @@ std::unique_ptr<GlDevice> GlDevice::Create(const DeviceOptions& options) {
   }
   device->CheckErrors("start-up");
   Log::Info("GPU: " + device->Description());
+  if (device->WindowKeepsPixels()) {
+    device->SetKeepsWindow(true);
+    Log::Info("The window keeps its pixels between frames: only what changes is redrawn");
+  }
   return device;
+}
+
+// On a software rasteriser every redrawn pixel costs CPU, and its window is one back buffer
+// that Present copies out and leaves as it was; a GPU's swap chain hands back older buffers
+// and there redrawing is cheap. So only a software rasteriser is tried: over three frames, a
+// pixel written before each Present must read back unchanged after it.
+// WENDRIX_WINDOW_DAMAGE=0 turns it off (to compare, or if a driver misbehaves).
+bool GlDevice::WindowKeepsPixels() {
+  const char* setting = std::getenv("WENDRIX_WINDOW_DAMAGE");
+  if (setting && std::string(setting) == "0") return false;
+  std::string description = Description();
+  bool software = false;
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    software = software || description.find(name) != std::string::npos;
+  if (!software || !shared_->MakeCurrent()) return false;
+  const GlApi& gl = shared_->gl;
+  gl.BindFramebuffer(GL_FRAMEBUFFER, shared_->frameFramebuffer);
+  cache_.OpenWriteMasks();
+  cache_.ApplyScissor(IntRect{0, 0, 1, 1});
+  bool kept = true;
+  for (int frame = 1; frame <= 3 && kept; ++frame) {
+    const std::uint8_t value = static_cast<std::uint8_t>(frame * 60);
+    gl.ClearColor(value / 255.0f, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    context_->Swap();
+    std::uint8_t pixel[4] = {};
+    gl.ReadBuffer(shared_->frameFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+    gl.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    kept = pixel[0] == value;
+  }
+  cache_.ApplyScissor(std::nullopt);
+  CheckErrors("the window check");
+  return kept;
 }
 
 GlDevice::GlDevice(std::unique_ptr<GlContext> context)

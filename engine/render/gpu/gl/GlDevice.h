@@ -43,6 +43,7 @@ class GlDevice final : public Device {
  private:
   explicit GlDevice(std::unique_ptr<GlContext> context);
   void CreateStreamBuffers();
+  bool WindowKeepsPixels();
   // False (logged) for a target another device made.
   bool FramebufferOf(const RenderTarget* target, GLuint& framebuffer);
   bool BindCurrentTarget();

@@ -1,0 +1,220 @@
+// A window that keeps its pixels between frames gets only the region that changed redrawn:
+// which region that is, when the whole window is drawn again, and that the pixels come out
+// as a whole redraw would make them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/FrameRecorder.h"
+#include "engine/render/null/NullDevice.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine::gpu {
+namespace {
+
+constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+std::vector<Vertex> QuadAt(float x, float y, float size, Color color = Color::White()) {
+  return {{{x, y, 0}, {0, 0}, color},
+          {{x + size, y, 0}, {1, 0}, color},
+          {{x + size, y + size, 0}, {1, 1}, color},
+          {{x, y + size, 0}, {0, 1}, color}};
+}
+
+WindowCommandPrint Print(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
+
+struct RegionCase {
+  const char* name;
+  std::vector<WindowCommandPrint> before, after;
+  IntRect changed;
+};
+
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
+
+class Region : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(Region, CoversWhatChangedAndNothingElse) {
+  EXPECT_EQ(ChangedRegion(GetParam().before, GetParam().after), GetParam().changed);
+}
+
+const IntRect kWhole{0, 0, 100, 100};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Region,
+    ::testing::Values(
+        RegionCase{"same_frame", {Print(1, kWhole), Print(2, {10, 10, 5, 5})},
+                   {Print(1, kWhole), Print(2, {10, 10, 5, 5})}, {}},
+        // Moved from one place to another: both places, and not the background between.
+        RegionCase{"moved",
+                   {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Print(3, {80, 80, 5, 5})},
+                   {Print(1, kWhole), Print(4, {20, 10, 5, 5}), Print(3, {80, 80, 5, 5})},
+                   {10, 10, 15, 5}},
+        RegionCase{"two_changes_far_apart",
+                   {Print(1, kWhole), Print(2, {0, 0, 5, 5}), Print(3, {90, 90, 5, 5})},
+                   {Print(1, kWhole), Print(5, {0, 0, 5, 5}), Print(6, {90, 90, 5, 5})},
+                   {0, 0, 95, 95}},
+        RegionCase{"background_changed", {Print(1, kWhole), Print(2, {10, 10, 5, 5})},
+                   {Print(7, kWhole), Print(2, {10, 10, 5, 5})}, kWhole},
+        // A picture that came or went: what lies between the common start and end.
+        RegionCase{"one_came",
+                   {Print(1, kWhole), Print(3, {80, 80, 5, 5})},
+                   {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Print(3, {80, 80, 5, 5})},
+                   {10, 10, 5, 5}},
+        RegionCase{"one_went",
+                   {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Print(3, {80, 80, 5, 5})},
+                   {Print(1, kWhole), Print(3, {80, 80, 5, 5})}, {10, 10, 5, 5}},
+        RegionCase{"nothing_before", {}, {Print(1, {5, 5, 10, 10})}, {5, 5, 10, 10}},
+        // Two pictures changing places in the drawing order change what shows where they meet.
+        RegionCase{"order_swapped", {Print(2, {10, 10, 5, 5}), Print(3, {12, 12, 5, 5})},
+                   {Print(3, {12, 12, 5, 5}), Print(2, {10, 10, 5, 5})}, {10, 10, 7, 7}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The null device keeps its frame's pixels, so it can stand in for a kept window.
+class KeptWindow : public ::testing::Test {
+ protected:
+  std::unique_ptr<NullDevice> device = NullDevice::Create({Backend::Null, 100, 100});
+  Material sprite{shaders::kSpritesDefault};
+
+  void SetUp() override { device->SetKeepsWindow(true); }
+
+  // A frame: the background, a still sprite at the top right and one at `x`.
+  void Frame(float x, const std::function<void()>& extra = {}) {
+    device->BeginRecording();
+    device->SetViewProjection(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+    device->Clear(Color::Black());
+    device->DrawVertices(QuadAt(80, 80, 10), kQuad, sprite);
+    device->DrawVertices(QuadAt(x, 10, 10), kQuad, sprite);
+    if (extra) extra();
+    device->EndRecording(true);
+    device->Present();
+  }
+};
+
+TEST_F(KeptWindow, OnlyTheChangedRegionIsRedrawn) {
+  Frame(10);
+  EXPECT_EQ(device->LastRedrawnRegion(), (IntRect{0, 0, 100, 100}));  // nothing known yet
+  Frame(10);
+  EXPECT_TRUE(device->LastRedrawnRegion().Empty());
+  EXPECT_TRUE(device->LastFrameDraws().empty());
+
+  Frame(30);
+  IntRect region = device->LastRedrawnRegion();
+  EXPECT_LE(region.x, 10);
+  EXPECT_GE(region.x + region.width, 40);
+  EXPECT_LE(region.y, 10);
+  EXPECT_GE(region.y + region.height, 20);
+  EXPECT_LT(region.y + region.height, 80);  // the still sprite at the top stays as it is
+  // The clear and the moving sprite are carried out inside the region; the still one is not.
+  ASSERT_EQ(device->LastFrameDraws().size(), 1u);
+  ASSERT_TRUE(device->LastFrameDraws()[0].scissor);
+  EXPECT_EQ(*device->LastFrameDraws()[0].scissor, region);
+  EXPECT_EQ(device->LastFrameStats().clears, 1);
+}
+
+TEST_F(KeptWindow, TheWholeWindowIsRedrawnWhenItsContentsAreInDoubt) {
+  struct Doubt {
+    const char* what;
+    std::function<void()> between;
+  };
+  const Doubt doubts[] = {
+      {"a draw into the window outside a recorded frame",
+       [&] { device->DrawVertices(QuadAt(50, 50, 5), kQuad, sprite); }},
+      {"the window forgotten (uncovered on screen)", [&] { device->ForgetWindow(); }},
+      {"a resize", [&] { device->SetFrameSize(100, 90); }},
+      {"a frame cut short by a read-back", [&] {
+         device->BeginRecording();
+         device->Clear(Color::Black());
+         device->ReadPixels(nullptr);
+         device->EndRecording(true);
+       }},
+  };
+  for (const Doubt& d : doubts) {
+    SCOPED_TRACE(d.what);
+    device->SetFrameSize(100, 100);
+    Frame(10);
+    Frame(10);
+    d.between();
+    Frame(10);
+    EXPECT_EQ(device->LastRedrawnRegion(), (IntRect{0, 0, device->FrameWidth(), device->FrameHeight()}));
+  }
+}
+
+TEST_F(KeptWindow, APictureDrawnIntoATargetRedrawsWhereTheTargetShows) {
+  auto target = device->CreateRenderTarget(8, 8);
+  Material shown{shaders::kSpritesDefault};
+  shown.SetMainTexture(target->ColorTexture());
+  auto showTarget = [&] { device->DrawVertices(QuadAt(50, 50, 20), kQuad, shown); };
+  Frame(10, showTarget);
+  Frame(10, showTarget);
+  ASSERT_TRUE(device->LastRedrawnRegion().Empty());
+  // Painted between frames, as a game paints its canvas from an input handler.
+  device->SetRenderTarget(target);
+  device->Clear(Color{1, 0, 0, 1});
+  device->SetRenderTarget(nullptr);
+  Frame(10, showTarget);
+  IntRect region = device->LastRedrawnRegion();
+  EXPECT_LE(region.x, 50);
+  EXPECT_GE(region.x + region.width, 70);
+  EXPECT_LT(region.x + region.width, 80);
+}
+
+TEST_F(KeptWindow, AWindowThatDoesNotKeepItsPixelsIsAlwaysRedrawnWhole) {
+  device->SetKeepsWindow(false);
+  Frame(10);
+  Frame(10);
+  EXPECT_EQ(device->LastRedrawnRegion(), (IntRect{0, 0, 100, 100}));
+  EXPECT_EQ(device->LastFrameDraws().size(), 2u);
+}
+
+// On the GPU: frames of sprites that move, turn, fade and come and go, each compared with
+// the same frame drawn whole.
+class KeptGlWindow : public testing::GlTest {};
+
+TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
+  Device& d = device();
+  if (!d.KeepsWindow()) GTEST_SKIP() << "this window does not keep its pixels between frames";
+  const int size = testing::kFrameSize;
+  std::vector<std::uint8_t> checker(16 * 16 * 4);
+  for (int i = 0; i < 16 * 16; ++i) {
+    bool dark = ((i % 16) / 4 + (i / 16) / 4) % 2 == 0;
+    checker[i * 4 + 0] = dark ? 40 : 220, checker[i * 4 + 1] = static_cast<std::uint8_t>(i), checker[i * 4 + 2] = 90;
+    checker[i * 4 + 3] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 : 128 + i % 100);
+  }
+  Material picture{shaders::kSpritesDefault};
+  picture.SetMainTexture(d.CreateTexture(16, 16, checker));
+  Material flat = testing::SolidColor(Color{0.2f, 0.4f, 0.9f, 1});
+
+  auto drawFrame = [&](int frame) {
+    d.SetViewProjection(testing::PixelProjection(size, size));
+    d.Clear(Color{0.1f, 0.1f, 0.1f, 1});
+    testing::DrawPixelRect(d, {0, 0, static_cast<float>(size), static_cast<float>(size)}, flat);
+    testing::DrawPixelRect(d, {4, 40, 12, 12}, picture);  // still
+    float x = static_cast<float>(frame * 3 % 40);
+    testing::DrawPixelRect(d, {x, 8, 14.5f, 14.5f}, picture, Color{1, 1, 1, 0.25f + (frame % 4) * 0.25f});
+    if (frame % 3 != 0) testing::DrawPixelRect(d, {30, 30, 20, 9}, picture, Color{1, 0.5f, 0.5f, 1});
+    Mat4 turn = Mat4::TRS({44, 16, 0}, Quat::AngleAxis(frame * 17.0f, {0, 0, 1}), {1, 1, 1});
+    d.DrawVertices(QuadAt(-6, -6, 12), kQuad, picture, turn);
+  };
+  d.ForgetWindow();
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    d.BeginRecording();
+    drawFrame(frame);
+    d.EndRecording(true);
+    d.Present();
+    if (frame > 0) {
+      EXPECT_LT(d.LastRedrawnRegion().width * d.LastRedrawnRegion().height, size * size);
+    }
+    Image kept = d.ReadPixels(nullptr);
+    d.ForgetWindow();
+    d.BeginRecording();
+    drawFrame(frame);
+    d.EndRecording(true);
+    Image whole = d.ReadPixels(nullptr);
+    ASSERT_EQ(kept.rgba, whole.rgba);
+  }
+}
+
+}  // namespace
+}  // namespace engine::gpu
