@@ -3,6 +3,7 @@
 
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
+#include "content/art/EmojiHalo.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
 #include "content/art/Shapes.h"
@@ -96,8 +97,7 @@ void DrawNumber(cairo_t* cr, int w, int h, const std::string& text, Color colour
 
 void DrawContent(cairo_t* cr, int w, int h, const list::PopContent& c, int index) {
   if (c.emoji != 0) {
-    SoftGlow(cr, w / 2.0, h / 2.0, w * 0.5, Color{1, 1, 1, 0.55f});
-    EmojiFont::Shared().Draw(cr, c.emoji, w / 2.0, h / 2.0, h * 0.84);
+    EmojiOnHalo(cr, w, h, c.emoji, 0.84, Color{1, 1, 1, 0.55f});
     return;
   }
   DrawNumber(cr, w, h, c.name, Hex(list::RainbowColour(index)));
