@@ -6,6 +6,7 @@
 #include "content/art/EmojiHalo.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/TextFont.h"
 #include "content/art/Toy.h"
@@ -196,7 +197,8 @@ void RegisterBalloonPictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_Popping.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { UpperPanel(c, w, h, Color::White(), Hex(0xE8E8F0)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Color::White(), Hex(0xE8E8F0), 0.4f)); },
+      bar);
 }
 
 }  // namespace content::art::popping
