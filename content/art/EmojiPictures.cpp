@@ -1,5 +1,4 @@
-#include "content/art/EmojiFont.h"
-#include "content/art/Paint.h"
+#include "content/art/EmojiHalo.h"
 #include "content/art/Pictures.h"
 #include "content/data/AnimalList.h"
 
@@ -9,8 +8,7 @@ namespace {
 // An emoji on a soft white halo, so it reads on any background colour.
 content::bake::DrawPicture EmojiWithHalo(char32_t codepoint) {
   return [codepoint](cairo_t* cr, int w, int h) {
-    SoftGlow(cr, w / 2.0, h / 2.0, w * 0.5, engine::Color{1, 1, 1, 0.7f});
-    EmojiFont::Shared().Draw(cr, codepoint, w / 2.0, h / 2.0, h * 0.84);
+    EmojiOnHalo(cr, w, h, codepoint, 0.84, engine::Color{1, 1, 1, 0.7f});
   };
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace content::sound {
 
 Samples PlayNote(Instrument instrument, const Note& n, double bpm) {
@@ -43,6 +45,37 @@ void PlayNotes(Samples& into, Instrument instrument, const std::vector<Note>& no
     else
       MixAt(into, s, at, gain);
   }
+}
+
+Samples BackedLoop(double bpm, int bars, const std::vector<double>& roots, Instrument lead,
+                   const std::vector<Note>& melody, const LoopBacking& backing) {
+  Samples loop = Silence(bars * 4 * 60.0 / bpm);
+  if (roots.empty()) engine::Log::Warning("A backed loop without chord roots plays its melody alone");
+  std::vector<Note> bass, chords;
+  for (int bar = 0; !roots.empty() && bar < bars; ++bar) {
+    const double b = bar * 4.0, root = roots[static_cast<size_t>(bar) % roots.size()];
+    bass.push_back({b, root, backing.bassBeats, backing.rootVelocity});
+    bass.push_back({b + 2, root + 7, backing.bassBeats, backing.fifthVelocity});
+    for (const ChordHit& hit : backing.hits)
+      for (double step : {0.0, 4.0, 7.0})
+        chords.push_back({b + hit.beat, root + 24 + step, hit.beats, hit.velocity});
+  }
+  PlayNotes(loop, Instrument::Bass, bass, bpm, backing.bassGain, true);
+  PlayNotes(loop, backing.chords, chords, bpm, backing.chordGain, true);
+  PlayNotes(loop, lead, melody, bpm, backing.melodyGain, true);
+  Normalize(loop, backing.peak);
+  return loop;
+}
+
+LoopBacking OffBeatBacking(Instrument chords, float peak) {
+  return {.bassBeats = 1,
+          .rootVelocity = 0.9f,
+          .fifthVelocity = 0.7f,
+          .chords = chords,
+          .hits = {{.beat = 1, .beats = 0.5, .velocity = 0.35f}, {.beat = 3, .beats = 0.5, .velocity = 0.3f}},
+          .bassGain = 0.4f,
+          .chordGain = 0.22f,
+          .peak = peak};
 }
 
 Samples HappyMelody(int variant) {

@@ -7,6 +7,7 @@
 #include "content/sound/Music.h"
 #include "content/sound/PhoneTones.h"
 #include "content/sound/Resample.h"
+#include "engine/testing/TestWorld.h"
 
 namespace contenttest {
 namespace {
@@ -60,6 +61,63 @@ TEST(Music, TheMusicBedJoinsItsEndToItsStart) {
   EXPECT_LE(std::abs(loop.front() - loop.back()), biggestStep);
   // Notes ringing over the end come back at the start instead of being cut off.
   EXPECT_GT(std::abs(loop.front()), 1e-4f);
+}
+
+// Mean absolute level of the samples in [from, to) seconds.
+double Level(const Samples& s, double from, double to) {
+  const auto a = static_cast<std::size_t>(from * kSampleRate), b = static_cast<std::size_t>(to * kSampleRate);
+  double sum = 0;
+  for (std::size_t i = a; i < b; ++i) sum += std::abs(s[i]);
+  return sum / static_cast<double>(b - a);
+}
+
+TEST(Music, ABackedLoopLastsItsBarsAndPeaksWhereItsBackingSays) {
+  using content::sound::Instrument;
+  using content::sound::LoopBacking;
+  struct Case {
+    const char* name;
+    double bpm;
+    int bars;
+    LoopBacking backing;
+  };
+  const Case cases[] = {
+      {"held chords", 96, 4, LoopBacking{}},
+      {"off-beat chords", 132, 4, content::sound::OffBeatBacking(Instrument::Marimba, 0.45f)},
+      {"two bars", 120, 2, LoopBacking{.peak = 0.3f}}};
+  const std::vector<content::sound::Note> melody = {{0, 72, 1}, {2, 76, 1}, {4, 79, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Samples loop =
+        content::sound::BackedLoop(c.bpm, c.bars, {36, 43}, Instrument::MusicBox, melody, c.backing);
+    EXPECT_EQ(loop.size(), static_cast<std::size_t>(c.bars * 4 * 60.0 / c.bpm * kSampleRate));
+    float peak = 0;
+    for (float v : loop) peak = std::max(peak, std::abs(v));
+    EXPECT_NEAR(peak, c.backing.peak, 1e-4f);
+  }
+}
+
+TEST(Music, ABackedLoopsChordsSoundOnlyWhereTheyAreStruckOnTheBarsRoot) {
+  using content::sound::Instrument;
+  // No bass and no melody: only the chords of C (two octaves above C2), struck on beat 3.
+  const content::sound::LoopBacking chordsOnly{
+      .hits = {{.beat = 2, .beats = 1, .velocity = 0.5f}}, .bassGain = 0, .melodyGain = 0};
+  Samples loop = content::sound::BackedLoop(120, 1, {36}, Instrument::MusicBox, {}, chordsOnly);
+  ASSERT_EQ(loop.size(), static_cast<std::size_t>(2 * kSampleRate));  // one bar of 4 half-second beats
+  EXPECT_LT(Level(loop, 0, 0.95), 1e-6);
+  EXPECT_GT(Level(loop, 1.0, 2.0), 1e-2);
+  Samples struck(loop.begin() + kSampleRate, loop.end());
+  const double d = content::sound::MidiToHz(62);  // D: not in the chord
+  for (double note : {60.0, 64.0, 67.0})
+    EXPECT_GT(Strength(struck, content::sound::MidiToHz(note)), 5 * Strength(struck, d));
+}
+
+TEST(Music, ABackedLoopWithoutRootsSaysSoAndStillPlaysItsMelody) {
+  engine::testing::LogCapture log;
+  Samples loop =
+      content::sound::BackedLoop(120, 1, {}, content::sound::Instrument::MusicBox, {{0, 72, 1}}, {});
+  EXPECT_TRUE(log.Contains("without chord roots"));
+  ASSERT_EQ(loop.size(), static_cast<std::size_t>(2 * kSampleRate));
+  EXPECT_GT(Strength(loop, content::sound::MidiToHz(72)), 1e-3);
 }
 
 TEST(Resample, KeepsPitchAndScalesLength) {

@@ -9,7 +9,6 @@
 //
 // Clips and pictures of known sizes (Tone, Picture) make timings exact without the bake.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -24,11 +23,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/Services.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/kit/DataFolder.h"
 
 namespace gametest {
 
@@ -50,6 +47,13 @@ inline std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
 
 inline engine::RectTransform* RectUnder(engine::Transform& parent, const std::string& name) {
   return static_cast<engine::RectTransform*>(&engine::GameObject::Create(name, &parent, true)->transform());
+}
+
+// The games' sound player, as the start-up scene makes it.
+inline SoundManager* MakeSoundManager() {
+  auto* go = engine::GameObject::Create("SoundManager");
+  go->AddComponent<engine::AudioSource>();
+  return go->AddComponent<SoundManager>();
 }
 
 // What a game asked of its frame.
@@ -76,31 +80,26 @@ class GameTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = engine::testing::TestWorld::kFrame;
 
-  std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("wendrix-game-" + std::to_string(::getpid()));
+  DataFolder data{"game"};
   engine::testing::TestWorld tw{20240611};
   RecordingFrame frame;
   SoundManager* sounds = nullptr;
 
   void SetUp() override {
-    std::filesystem::remove_all(data);
     AppRunState::Reset();
-    auto folders = std::make_unique<engine::platform::AppFolders>();
-    folders->SetPersistentDataPath(data);
-    engine::platform::Services::Install(std::move(folders));
-    engine::PlayerPrefs::Reopen();
-    auto* go = engine::GameObject::Create("SoundManager");
-    go->AddComponent<engine::AudioSource>();
-    sounds = go->AddComponent<SoundManager>();
+    data.Open(AssetFolder());
+    sounds = MakeSoundManager();
     GameFrame::Install(&frame);
   }
   void TearDown() override {
     GameFrame::Uninstall(&frame);
     AppRunState::Reset();
-    engine::platform::Services::Reset();
-    engine::PlayerPrefs::Reopen();
-    std::filesystem::remove_all(data);
+    data.Close();
   }
+
+  // Where the game's files come from: the app's default asset folder (the logic tests
+  // load none), or the baked assets for tests over the real templates.
+  virtual std::filesystem::path AssetFolder() const { return {}; }
 
   // Builds a template under `parent` (the scene root by default), wired before any Awake.
   engine::GameObject* Build(const std::function<engine::GameObject*(engine::Transform*)>& builder,

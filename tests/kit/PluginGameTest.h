@@ -15,15 +15,14 @@ class PluginGameTest : public GameTest {
 
   void SetUp() override {
     GameTest::SetUp();
-    auto folders = std::make_unique<engine::platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    engine::platform::Services::Install(std::move(folders));
     engine::AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     BeforePlugin(engine::AssetCatalog::Current());
     facade = tw.world().Instantiate(content::templates::BuildPluginObject, nullptr)
                  ->GetComponent<VedeZerEdodoz::PluginManager>();
     tw.Step(10);  // the handlers start and the curtain's boot pass runs
   }
+
+  std::filesystem::path AssetFolder() const override { return WENDRIX_ASSET_DIR; }
 
   // Templates a test loads by name go in here: the plugin's loader indexes what the
   // catalogue holds when it starts.

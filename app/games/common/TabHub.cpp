@@ -120,6 +120,7 @@ bool TabHub::IsShowing(const std::string& templateName) const {
 
 engine::AssetHandle TabHub::LoadTemplate(const std::string& templateName) {
   auto* facade = PluginManager::Instance();
+  if (facade && PausesAppMusic()) facade->PauseBgMusic();
   return facade ? facade->LoadAsset<engine::ObjectTemplate>(templateName) : engine::AssetHandle{};
 }
 

@@ -72,6 +72,9 @@ class TabHub : public engine::Component {
   virtual bool IsShowing(const std::string& templateName) const;
   // Loads the template; by default through the plugin's asset loader.
   virtual engine::AssetHandle LoadTemplate(const std::string& templateName);
+  // Whether the app's music pauses as a sub-game loads: sub-games that play music of their
+  // own (or are instruments) must not have it under them.
+  virtual bool PausesAppMusic() const { return false; }
 
   engine::Toggle* TabToggle(int index) const;
 

@@ -1,7 +1,6 @@
 #include "app/games/fireworks/FireworksSelectionHandler.h"
 
 #include "app/games/common/GameFrame.h"
-#include "app/plugin/PluginManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -10,8 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITweens.h"
-
-using VedeZerEdodoz::PluginManager;
 
 namespace Grundle::Fireworks {
 
@@ -83,12 +80,6 @@ engine::Routine FireworksSelectionHandler::OnContentPlaced(int, engine::GameObje
 
 void FireworksSelectionHandler::OnTabFailed(int, const std::string&) {
   _currentSelectedToggle = TabToggle(CurrentTab());
-}
-
-engine::AssetHandle FireworksSelectionHandler::LoadTemplate(const std::string& templateName) {
-  // The game on show is about to go; its music must not play on under the next one.
-  if (auto* facade = PluginManager::Instance()) facade->PauseBgMusic();
-  return TabHub::LoadTemplate(templateName);
 }
 
 }  // namespace Grundle::Fireworks

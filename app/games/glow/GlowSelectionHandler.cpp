@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/games/common/GameFrame.h"
-#include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITweens.h"
-
-using VedeZerEdodoz::PluginManager;
 
 void GlowSelectionHandler::Awake() {
   _contentParent = _glowParent;
@@ -54,11 +51,6 @@ void GlowSelectionHandler::OnTabChosen(int index) {
   prevObject = index;
   // The circle that grows is already the new game's colour.
   if (_transitionPanelImg) _transitionPanelImg->SetColor(GetCurrentPanelColor());
-}
-
-engine::AssetHandle GlowSelectionHandler::LoadTemplate(const std::string& templateName) {
-  if (auto* facade = PluginManager::Instance()) facade->PauseBgMusic();
-  return TabHub::LoadTemplate(templateName);
 }
 
 engine::Routine GlowSelectionHandler::OnContentPlaced(int, engine::GameObject*) { co_await ChangePanelColors(); }

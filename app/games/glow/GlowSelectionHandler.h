@@ -48,7 +48,7 @@ class GlowSelectionHandler : public TabHub {
   void OnTabChosen(int index) override;
   engine::Routine OnContentPlaced(int index, engine::GameObject* content) override;
   void OnTabFailed(int index, const std::string& templateName) override;
-  engine::AssetHandle LoadTemplate(const std::string& templateName) override;
+  bool PausesAppMusic() const override { return true; }
 
  private:
   engine::Routine ChangePanelColors();

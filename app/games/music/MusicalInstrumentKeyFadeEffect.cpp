@@ -15,16 +15,11 @@ void MusicalInstrumentKeyFadeEffect::OnReleased() { FadeTo(engine::Color::White(
 
 void MusicalInstrumentKeyFadeEffect::FadeTo(engine::Color colour) {
   if (!_target) return;
-  if (_tween) _tween->Kill();
   engine::Ref<engine::SpriteRenderer> target = _target;
-  _tween = engine::tween::To<engine::Color>(
-      [target] { return target ? target->color() : engine::Color::White(); },
-      [target](const engine::Color& c) {
-        if (target) target->SetColor(c);
-      },
-      colour, DURATION, _target.Get());
-}
-
-void MusicalInstrumentKeyFadeEffect::OnDestroy() {
-  if (_tween) _tween->Kill();
+  Play(
+      engine::tween::To<engine::Color>([target] { return target ? target->color() : engine::Color::White(); },
+                                       [target](const engine::Color& c) {
+                                         if (target) target->SetColor(c);
+                                       },
+                                       colour, DURATION, _target.Get()));
 }

@@ -3,19 +3,15 @@
 // back to its own colours when released.
 #include <string>
 
-#include "app/games/music/IMusicalInstrumentKeyEffectHandler.h"
-#include "engine/core/Component.h"
+#include "app/games/music/KeyTweenEffect.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class MusicalInstrumentKeyFadeEffect : public engine::Component, public IMusicalInstrumentKeyEffectHandler {
+class MusicalInstrumentKeyFadeEffect : public KeyTweenEffect {
  public:
-  static constexpr float DURATION = 0.1f;  // seconds
-
   engine::Color _fadeColor{0.8f, 0.8f, 0.8f, 1};
 
   std::string TypeName() const override { return "MusicalInstrumentKeyFadeEffect"; }
@@ -24,11 +20,9 @@ class MusicalInstrumentKeyFadeEffect : public engine::Component, public IMusical
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void FadeTo(engine::Color colour);
 
   engine::Ref<engine::SpriteRenderer> _target;
-  engine::TweenHandle _tween;
 };

@@ -15,10 +15,5 @@ void MusicalInstrumentKeyMoveEffect::OnReleased() { MoveTo(_restPosition); }
 
 void MusicalInstrumentKeyMoveEffect::MoveTo(engine::Vec3 position) {
   if (!_target) return;
-  if (_tween) _tween->Kill();
-  _tween = engine::tween::Move(*_target, position, DURATION);
-}
-
-void MusicalInstrumentKeyMoveEffect::OnDestroy() {
-  if (_tween) _tween->Kill();
+  Play(engine::tween::Move(*_target, position, DURATION));
 }

@@ -3,15 +3,11 @@
 // sinking into the instrument, and back to where the key stood when released.
 #include <string>
 
-#include "app/games/music/IMusicalInstrumentKeyEffectHandler.h"
-#include "engine/core/Component.h"
+#include "app/games/music/KeyTweenEffect.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
 
-class MusicalInstrumentKeyMoveEffect : public engine::Component, public IMusicalInstrumentKeyEffectHandler {
+class MusicalInstrumentKeyMoveEffect : public KeyTweenEffect {
  public:
-  static constexpr float DURATION = 0.1f;  // seconds
-
   engine::Vec3 _moveFactor{0, -0.12f, 0};
 
   std::string TypeName() const override { return "MusicalInstrumentKeyMoveEffect"; }
@@ -20,7 +16,6 @@ class MusicalInstrumentKeyMoveEffect : public engine::Component, public IMusical
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void MoveTo(engine::Vec3 position);
@@ -28,5 +23,4 @@ class MusicalInstrumentKeyMoveEffect : public engine::Component, public IMusical
   engine::Ref<engine::Transform> _target;
   engine::Vec3 _restPosition;
   engine::Vec3 _pressedPosition;
-  engine::TweenHandle _tween;
 };

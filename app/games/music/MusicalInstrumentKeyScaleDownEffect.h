@@ -4,28 +4,16 @@
 // pressed-in.
 #include <string>
 
-#include "app/games/music/IMusicalInstrumentKeyEffectHandler.h"
-#include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
+#include "app/games/music/KeyScaleEffect.h"
 
-class MusicalInstrumentKeyScaleDownEffect : public engine::Component, public IMusicalInstrumentKeyEffectHandler {
+class MusicalInstrumentKeyScaleDownEffect : public KeyScaleEffect {
  public:
-  static constexpr float DURATION = 0.1f;  // seconds
-
   float _scaleFactor = 0.75f;        // 0.5 .. 2
   float _scaleAfterRelease = 0.8f;   // 0.5 .. 0.99
 
   std::string TypeName() const override { return "MusicalInstrumentKeyScaleDownEffect"; }
-  void OnPressed() override;
-  void OnReleased() override;
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  void ScaleTo(float scale);
-
-  engine::Ref<engine::Transform> _target;
-  engine::TweenHandle _tween;
+  float PressedScale() const override;
+  float ReleasedScale() const override;
 };

@@ -1,7 +1,6 @@
 #include "app/games/music/MusicalInstrumentsSelectionHandler.h"
 
 #include "app/games/common/GameFrame.h"
-#include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,12 +45,6 @@ void MusicalInstrumentsSelectionHandler::ChangeBackgrounds() {
 void MusicalInstrumentsSelectionHandler::OnTabChosen(int index) {
   _currentSelectedToggle = ToggleAt(index);
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(_instrumentChangingSound);
-}
-
-engine::AssetHandle MusicalInstrumentsSelectionHandler::LoadTemplate(const std::string& templateName) {
-  // The app's own music would clash with the instrument (and with its backing tracks).
-  if (auto* facade = VedeZerEdodoz::PluginManager::Instance()) facade->PauseBgMusic();
-  return TabHub::LoadTemplate(templateName);
 }
 
 engine::Routine MusicalInstrumentsSelectionHandler::OnContentPlaced(int, engine::GameObject*) {

@@ -42,7 +42,7 @@ class MusicalInstrumentsSelectionHandler : public TabHub {
   void OnTabChosen(int index) override;
   engine::Routine OnContentPlaced(int index, engine::GameObject* content) override;
   void OnTabFailed(int index, const std::string& templateName) override;
-  engine::AssetHandle LoadTemplate(const std::string& templateName) override;
+  bool PausesAppMusic() const override { return true; }
 
  private:
   engine::Transform* ToggleAt(int index) const;

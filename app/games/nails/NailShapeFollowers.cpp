@@ -1,6 +1,8 @@
-// The three components that follow the chosen nail shape share their subscription code.
+// The components that follow the chosen nail shape: the subscription they share, and what
+// each takes from the shape.
 #include "app/games/nails/GamePlayHandler.h"
 #include "app/games/nails/NailCollider.h"
+#include "app/games/nails/NailShapeFollower.h"
 #include "app/games/nails/UpdateMask.h"
 #include "app/games/nails/UpdateMesh.h"
 #include "app/games/nails/UpdateShades.h"
@@ -17,18 +19,16 @@ const T* Entry(const std::vector<T>& list) {
   return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
-template <typename Follower>
-std::uint64_t Follow(Follower* self) {
-  engine::Ref<Follower> me = self;
-  return GamePlayHandler::OnMeshChange.Add([me] {
+}  // namespace
+
+void NailShapeFollower::OnEnable() {
+  engine::Ref<NailShapeFollower> me = this;
+  _subscription = GamePlayHandler::OnMeshChange.Add([me] {
     if (me) me->Apply();
   });
 }
+void NailShapeFollower::OnDisable() { GamePlayHandler::OnMeshChange.Remove(_subscription); }
 
-}  // namespace
-
-void UpdateMesh::OnEnable() { _subscription = Follow(this); }
-void UpdateMesh::OnDisable() { GamePlayHandler::OnMeshChange.Remove(_subscription); }
 void UpdateMesh::Apply() {
   if (!m_Mesh_Data) return;
   const auto* mesh = Entry(m_Mesh_Data->m_Nail_Meshes);
@@ -37,8 +37,6 @@ void UpdateMesh::Apply() {
   if (auto* collider = GetComponent<NailCollider>()) collider->sharedMesh = *mesh;
 }
 
-void UpdateMask::OnEnable() { _subscription = Follow(this); }
-void UpdateMask::OnDisable() { GamePlayHandler::OnMeshChange.Remove(_subscription); }
 void UpdateMask::Apply() {
   if (!m_Shades_Data) return;
   const auto* sprite = Entry(m_Shades_Data->m_Mask);
@@ -46,8 +44,6 @@ void UpdateMask::Apply() {
   if (auto* mask = GetComponent<engine::SpriteMask>()) mask->SetSprite(*sprite);
 }
 
-void UpdateShades::OnEnable() { _subscription = Follow(this); }
-void UpdateShades::OnDisable() { GamePlayHandler::OnMeshChange.Remove(_subscription); }
 void UpdateShades::Apply() {
   if (!m_Shades_Data) return;
   const auto* sprite = Entry(m_Shades_Data->m_Shades);

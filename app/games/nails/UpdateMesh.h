@@ -3,19 +3,11 @@
 #include <memory>
 
 #include "app/games/nails/MeshHolder.h"
-#include "engine/core/Component.h"
+#include "app/games/nails/NailShapeFollower.h"
 
-class UpdateMesh : public engine::Component {
+class UpdateMesh : public NailShapeFollower {
  public:
   std::shared_ptr<const MeshHolder> m_Mesh_Data;
-  void Apply();
+  void Apply() override;
   std::string TypeName() const override { return "UpdateMesh"; }
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  bool WantsUpdates() const override { return false; }
-
- private:
-  std::uint64_t _subscription = 0;
 };

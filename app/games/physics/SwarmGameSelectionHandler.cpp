@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/games/common/GameFrame.h"
-#include "app/plugin/PluginManager.h"
 #include "app/plugin/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,11 +33,6 @@ void SwarmGameSelectionHandler::OnTabChosen(int index) { _prevObject = TabPositi
 void SwarmGameSelectionHandler::OnTabFailed(int, const std::string&) {
   // The variant on show stays, so its tab is the one last chosen again.
   _prevObject = TabPosition(CurrentTab());
-}
-
-engine::AssetHandle SwarmGameSelectionHandler::LoadTemplate(const std::string& templateName) {
-  if (auto* facade = VedeZerEdodoz::PluginManager::Instance()) facade->PauseBgMusic();
-  return TabHub::LoadTemplate(templateName);
 }
 
 engine::Routine SwarmGameSelectionHandler::OnContentPlaced(int, engine::GameObject*) {

@@ -51,7 +51,7 @@ class SwarmGameSelectionHandler : public TabHub {
   void OnTabChosen(int index) override;
   engine::Routine OnContentPlaced(int index, engine::GameObject* content) override;
   void OnTabFailed(int index, const std::string& templateName) override;
-  engine::AssetHandle LoadTemplate(const std::string& templateName) override;
+  bool PausesAppMusic() const override { return true; }
 
  private:
   int TabPosition(int index) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/games/common/TabHub.h"
+#include "app/plugin/audio/AudioHandler.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
@@ -16,6 +17,8 @@ using engine::Transform;
 
 struct RecordingHub : TabHub {
   std::vector<std::string> calls;
+  bool pausesAppMusic = false;
+  bool PausesAppMusic() const override { return pausesAppMusic; }
   void OnTabChosen(int index) override { calls.push_back("chosen " + std::to_string(index)); }
   engine::Routine OnContentPlaced(int index, GameObject* content) override {
     calls.push_back("placed " + content->name());
@@ -94,6 +97,22 @@ TEST_F(TabHubTest, ASubGameThatCannotBeLoadedKeepsTheOneOnShowAndReleasesTouches
   tabs[1]->SetIsOn(true);
   ASSERT_TRUE(StepUntil([&] { return !hub->IsSwitching(); }, 3));
   EXPECT_EQ(Shown(), "HubTestSecond");
+}
+
+TEST_F(TabHubTest, TheAppsMusicPausesAsASubGameLoadsOnlyInAHubThatAsksForIt) {
+  auto* music = facade->audioHandler()->bgSource();
+  ASSERT_NE(music, nullptr);
+  music->SetClip(gametest::Tone("app music", 30));
+  for (bool pauses : {false, true}) {
+    SCOPED_TRACE(pauses ? "pausing hub" : "hub keeping the music");
+    hub->pausesAppMusic = pauses;
+    music->Play();
+    const int next = hub->CurrentTab() == 0 ? 1 : 0;
+    hub->Choose(next, next == 0 ? "HubTestFirst" : "HubTestSecond", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !hub->IsSwitching(); }, 3));
+    EXPECT_EQ(hub->CurrentTab(), next);
+    EXPECT_EQ(music->isPlaying(), !pauses);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/BakedContent.h"
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -20,7 +19,6 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -33,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
+#include "tests/kit/GameTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,31 +40,23 @@ namespace {
 
 class NailSalon : public ::testing::Test {
  protected:
-  fs::path data = fs::temp_directory_path() / ("wendrix-nails-" + std::to_string(::getpid()));
+  gametest::DataFolder data{"nails"};
   engine::testing::TestWorld tw;
   Camera* camera = nullptr;
   GamePlayHandler* game = nullptr;
 
   void SetUp() override {
-    fs::remove_all(data);
-    auto folders = std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    platform::Services::Install(std::move(folders));
-    PlayerPrefs::Reopen();
+    data.Open();
     gametest::UseBakedContent(tw, false);
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     camera = cam->AddComponent<Camera>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<AudioSource>();
-    sounds->AddComponent<SoundManager>();
+    gametest::MakeSoundManager();
   }
   void TearDown() override {
     if (SFXsound::instance) engine::DestroyImmediate(&SFXsound::instance->gameObject());
-    platform::Services::Reset();
-    PlayerPrefs::Reopen();
-    fs::remove_all(data);
+    data.Close();
   }
   void Open() {
     GameObject* root = tw.world().Instantiate(content::templates::nails::BuildNailSalon, nullptr);

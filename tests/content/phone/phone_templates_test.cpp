@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/BakedContent.h"
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -13,15 +12,14 @@
 #include "content/templates/GameTemplates.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/null/NullDevice.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tests/kit/GameTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -31,27 +29,19 @@ namespace {
 // The phone games' real templates, made from the baked assets the way the game screen does.
 class PhoneTemplates : public ::testing::Test {
  protected:
-  fs::path data = fs::temp_directory_path() / ("wendrix-phone-templates-" + std::to_string(::getpid()));
+  gametest::DataFolder data{"phone-templates"};
   engine::testing::TestWorld tw;
 
   void SetUp() override {
-    fs::remove_all(data);
-    auto folders = std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    platform::Services::Install(std::move(folders));
-    PlayerPrefs::Reopen();
+    data.Open();
     // Pictures load onto a device that draws nothing, as in any headless logic test.
     gametest::UseBakedContent(tw, false);
     AssetCatalog& catalog = AssetCatalog::Current();
     content::templates::RegisterGameTemplates(catalog);
-    GameObject* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<AudioSource>();
-    sounds->AddComponent<SoundManager>();
+    gametest::MakeSoundManager();
   }
   void TearDown() override {
-    platform::Services::Reset();
-    PlayerPrefs::Reopen();
-    fs::remove_all(data);
+    data.Close();
   }
 
   GameObject* Make(const std::string& address) {
@@ -98,7 +88,8 @@ TEST_F(PhoneTemplates, AnimalCallingHasItsKeypadPanelsAndAnimals) {
 
   // Every key dials its own digit; the strip shows it with the digit's picture.
   for (int d = 0; d <= 9; ++d) {
-    Button* key = ButtonAt("AnimalCalling/GameCanvas/Keypad/" + std::to_string(d));
+    std::string path = "AnimalCalling/GameCanvas/Keypad/";
+    Button* key = ButtonAt(path.append(std::to_string(d)));
     ASSERT_NE(key, nullptr) << d;
     key->Press();
     Transform* shown = game->numberDialledParent->GetChild(game->numberDialledParent->childCount() - 1);

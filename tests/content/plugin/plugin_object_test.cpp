@@ -17,11 +17,11 @@
 #include "content/templates/plugin/PluginObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/platform/FakeAddressOpener.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/kit/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -33,18 +33,14 @@ namespace fs = std::filesystem;
 
 namespace {
 struct PluginObject : ::testing::Test {
-  fs::path data = fs::temp_directory_path() / ("wendrix-plugin-" + std::to_string(::getpid()));
+  gametest::DataFolder data{"plugin"};
   engine::testing::TestWorld tw;
   platform::FakeAddressOpener* opener = nullptr;
   PluginManager* facade = nullptr;
 
   void SetUp() override {
-    fs::remove_all(data);
-    auto folders = std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    platform::Services::Install(std::move(folders));
+    data.Open();
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
-    PlayerPrefs::Reopen();
     AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(1, "SelectionScreen", [](Scene&) { GameObject::Create("SelectionThing"); });
@@ -54,9 +50,7 @@ struct PluginObject : ::testing::Test {
   }
   void TearDown() override {
     ParentalGateHandler::currentYear = nullptr;
-    platform::Services::Reset();
-    PlayerPrefs::Reopen();
-    fs::remove_all(data);
+    data.Close();
   }
   template <typename T>
   T* Handler() { return facade->GetComponent<T>(); }

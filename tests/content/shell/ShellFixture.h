@@ -3,7 +3,6 @@
 // baked assets, with fake analytics and address opening. No game templates are
 // registered unless a test adds one, so every game opens the empty frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,33 +21,28 @@
 #include "content/templates/plugin/PluginObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/platform/FakeAddressOpener.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/Services.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "tests/kit/DataFolder.h"
 
 namespace shelltest {
 
 namespace fs = std::filesystem;
 
 struct ShellFixture : ::testing::Test {
-  fs::path data = fs::temp_directory_path() / ("wendrix-shell-" + std::to_string(::getpid()));
+  gametest::DataFolder data{"shell"};
   engine::testing::TestWorld tw;
   engine::platform::FakeAddressOpener* opener = nullptr;
   engine::platform::FakeAnalytics* stats = nullptr;
 
   void SetUp() override {
     using namespace engine;
-    fs::remove_all(data);
-    auto folders = std::make_unique<platform::AppFolders>(WENDRIX_ASSET_DIR);
-    folders->SetPersistentDataPath(data);
-    platform::Services::Install(std::move(folders));
+    data.Open();
     opener = &platform::Services::Install(std::make_unique<platform::FakeAddressOpener>());
     stats = &platform::Services::Install(std::make_unique<platform::FakeAnalytics>());
-    PlayerPrefs::Reopen();
     AppRunState::Reset();
     AssetCatalog::Current().LoadManifest(WENDRIX_ASSET_DIR);
     SceneManager::Register(content::scenes::kStartupSceneIndex, "StartUp",
@@ -59,9 +53,7 @@ struct ShellFixture : ::testing::Test {
                            content::scenes::BuildGameScreenScene);
   }
   void TearDown() override {
-    engine::platform::Services::Reset();
-    engine::PlayerPrefs::Reopen();
-    fs::remove_all(data);
+    data.Close();
   }
 
   VedeZerEdodoz::PluginManager* facade() { return VedeZerEdodoz::PluginManager::Instance(); }

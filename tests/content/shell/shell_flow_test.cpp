@@ -51,12 +51,12 @@ TEST_F(ShellFixture, SplashPlaysOnceThenTheHomeLayerOpensAndTheMusicStarts) {
 class SplashWithoutFilm : public ShellFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SplashWithoutFilm, ShowsThePictureForTheFilmsLengthThenGoesOnAsAfterTheFilm) {
-  fs::path streaming = data / "assets" / "StreamingAssets";
+  fs::path streaming = data.path / "assets" / "StreamingAssets";
   fs::create_directories(streaming);
   if (std::string(GetParam()) == "damaged")
     std::ofstream(streaming / "Bramlet Splash Screen Portrait.mp4") << "not a film at all";
   auto& folders = engine::platform::Services::Folders();
-  folders.SetAssetDir(data / "assets");
+  folders.SetAssetDir(data.path / "assets");
   SceneManager::LoadSceneAsync(content::scenes::kStartupSceneIndex);
   tw.Step(3);
   ASSERT_TRUE(StepUntil([this] { return tw.log().Contains("showing the splash picture instead"); }, 1));
@@ -198,8 +198,8 @@ TEST_F(ShellFixture, GameWithoutTemplateOpensTheEmptyFrameAndBackReturnsToTheLis
 }
 
 TEST_F(ShellFixture, CrossPromotionEntryOpensItsAddressAndStaysOnTheList) {
-  fs::create_directories(data);
-  fs::path doc = data / "Category.json";
+  fs::create_directories(data.path);
+  fs::path doc = data.path / "Category.json";
   std::ofstream(doc) << R"({"categoryButtons":[
       {"categoryName":"CrossPromotion_Tossip","categoryType":"https://play.google.com/store/apps/details?id=x"},
       {"categoryName":"CrossPromotion_Broken","categoryType":"not an address"},

@@ -5,6 +5,7 @@
 
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
+#include "content/art/EmojiHalo.h"
 #include "content/art/Paint.h"
 #include "content/art/Shapes.h"
 #include "content/art/Toy.h"
@@ -148,8 +149,7 @@ void DrawEmoji(cairo_t* cr, int w, int h, char32_t codepoint, double share) {
 
 // The surprise box: the gift emoji with a warm glow around it.
 void DrawSurpriseBox(cairo_t* cr, int w, int h) {
-  SoftGlow(cr, w / 2.0, h / 2.0, w * 0.5, Hex(0xFFE07A, 0.75f));
-  DrawEmoji(cr, w, h, U'\U0001F381', 0.78);
+  EmojiOnHalo(cr, w, h, U'\U0001F381', 0.78, Hex(0xFFE07A, 0.75f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
 #include "content/art/Paint.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/TextFont.h"
 #include "content/art/Toy.h"
@@ -178,19 +179,7 @@ void DrawCircle(cairo_t* cr, int w, int h) {
 
 // A rounded bar, light at the top, tinted by whoever uses it (tab row, upper panel).
 void DrawBar(cairo_t* cr, int w, int h) {
-  const Box bar{6, 4, w - 12.0, h - 14.0};
-  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
-  DropShadow(cr, path, 0, 4, 6, Color{0, 0, 0, 0.35f});
-  path(cr);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, Color::White(), Color{0.82f, 0.82f, 0.82f, 1});
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h * 0.45);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h * 0.45, Color{1, 1, 1, 0.5f}, Color{1, 1, 1, 0.05f});
-  cairo_restore(cr);
-  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
-  Outline(cr, 4, Color{1, 1, 1, 0.6f});
-  cairo_new_path(cr);
+  PanelBar(cr, w, h, {Color::White(), Color{0.82f, 0.82f, 0.82f, 1}, Color{0, 0, 0, 0.35f}, 0.5f});
 }
 
 // The dark see-through panel under the colour toggles.

@@ -7,6 +7,7 @@
 #include "content/art/EmojiFont.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/Toy.h"
 #include "content/bake/AssetRegistry.h"
@@ -182,18 +183,6 @@ void DrawCircle(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-// The frame's upper panel in the instrument's colours.
-void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
-  const Box bar{6, 4, w - 12.0, h - 14.0};
-  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
-  DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
-  path(cr);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
-  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
-  Outline(cr, 4, Color{1, 1, 1, 0.6f});
-  cairo_new_path(cr);
-}
-
 // The toolbar: a rounded shelf in the instrument's colours.
 void DrawToolbar(cairo_t* cr, int w, int h, Color light, Color deep) {
   const Box shelf{4, 8, w - 8.0, h - 8.0};
@@ -257,7 +246,7 @@ void RegisterMusicPictures(content::bake::AssetRegistry& r) {
     const Color light = Hex(look.light), deep = Hex(look.deep);
     r.RegisterPicture(
         games::music::UpperPanelAddress(i), sprites, {256, 160},
-        [light, deep](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, light, deep); }, bar);
+        [light, deep](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(light, deep, 0)); }, bar);
     r.RegisterPicture(
         games::music::ToolbarAddress(i), sprites, {256, 192},
         [light, deep](cairo_t* c, int w, int h) { DrawToolbar(c, w, h, light, deep); }, shelf);

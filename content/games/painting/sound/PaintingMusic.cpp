@@ -8,22 +8,8 @@ namespace content::sound {
 
 namespace {
 
-// One loop of `bars` bars of 4 beats: bass on 1 and 3, soft chords, the melody on top.
-Samples Loop(double bpm, int bars, const std::vector<double>& roots, Instrument lead, const std::vector<Note>& melody) {
-  Samples loop = Silence(bars * 4 * 60.0 / bpm);
-  std::vector<Note> bass, chords;
-  for (int bar = 0; bar < bars; ++bar) {
-    double b = bar * 4.0, root = roots[bar % roots.size()];
-    bass.push_back({b, root, 1.5, 0.8f});
-    bass.push_back({b + 2, root + 7, 1.5, 0.6f});
-    for (double step : {0.0, 4.0, 7.0}) chords.push_back({b, root + 24 + step, 4, 0.3f});
-  }
-  PlayNotes(loop, Instrument::Bass, bass, bpm, 0.35f, true);
-  PlayNotes(loop, Instrument::Pad, chords, bpm, 0.2f, true);
-  PlayNotes(loop, lead, melody, bpm, 0.5f, true);
-  Normalize(loop, 0.42f);
-  return loop;
-}
+// Bass on 1 and 3 under soft chords held the whole bar.
+const LoopBacking kHeldChords{};
 
 }  // namespace
 
@@ -32,7 +18,7 @@ Samples PaintingTune() {
   const std::vector<Note> melody = {{0, 79, 1.5},  {1.5, 83, 0.5}, {2, 86, 2},    {4, 84, 1},    {5, 83, 1},
                                     {6, 79, 2},    {8, 76, 1.5},   {9.5, 79, 0.5}, {10, 84, 2},  {12, 81, 1},
                                     {13, 83, 1},   {14, 78, 2}};
-  return Loop(96, 4, {43, 40, 36, 38}, Instrument::MusicBox, melody);
+  return BackedLoop(96, 4, {43, 40, 36, 38}, Instrument::MusicBox, melody, kHeldChords);
 }
 
 Samples TapColoringTune() {
@@ -42,7 +28,7 @@ Samples TapColoringTune() {
       {4, 77, 0.5},  {4.5, 81, 0.5},  {5, 84, 0.5},  {5.5, 81, 0.5},  {6, 77, 2},    {8, 79, 0.5},
       {8.5, 83, 0.5}, {9, 86, 0.5},   {9.5, 83, 0.5}, {10, 79, 2},    {12, 84, 0.5}, {12.5, 79, 0.5},
       {13, 76, 0.5}, {13.5, 79, 0.5}, {14, 72, 2}};
-  return Loop(120, 4, {36, 41, 43, 36}, Instrument::Marimba, melody);
+  return BackedLoop(120, 4, {36, 41, 43, 36}, Instrument::Marimba, melody, kHeldChords);
 }
 
 Samples PageSwish() {

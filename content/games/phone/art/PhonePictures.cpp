@@ -1,3 +1,5 @@
+#include "content/games/phone/art/PhonePictures.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -5,7 +7,7 @@
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
 #include "content/art/Paint.h"
-#include "content/games/phone/art/PhonePictures.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/TextFont.h"
 #include "content/art/Toy.h"
@@ -204,24 +206,6 @@ content::bake::DrawPicture Emoji(char32_t codepoint) {
   };
 }
 
-// The frame's upper panel while a phone game runs: a glossy bar in the game's colours,
-// kept light because the frame tints its panel with its own colour.
-void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
-  const Box bar{6, 4, w - 12.0, h - 14.0};
-  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
-  DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
-  path(cr);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h * 0.45);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h * 0.45, Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.05f});
-  cairo_restore(cr);
-  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
-  Outline(cr, 4, Color{1, 1, 1, 0.6f});
-  cairo_new_path(cr);
-}
-
 }  // namespace
 
 void RegisterPhonePictures(content::bake::AssetRegistry& r) {
@@ -276,10 +260,12 @@ void RegisterPhonePictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_AnimalCalling.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0x9BEBFF), Hex(0x2F7BFF)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0x9BEBFF), Hex(0x2F7BFF), 0.4f)); },
+      bar);
   r.RegisterPicture(
       "UpperPanel_DinoChat.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0xFFFFF0), Hex(0xC8F7B0)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0xFFFFF0), Hex(0xC8F7B0), 0.4f)); },
+      bar);
 }
 
 }  // namespace content::art

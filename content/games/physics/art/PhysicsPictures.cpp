@@ -6,6 +6,7 @@
 
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
+#include "content/art/EmojiHalo.h"
 #include "content/art/Paint.h"
 #include "content/art/Shapes.h"
 #include "content/art/Toy.h"
@@ -213,10 +214,7 @@ void DrawGarden(cairo_t* cr, int w, int h) {
 
 // The swarm's leader: a big copy of the swarm's emoji in a soft glow.
 bake::DrawPicture Leader(char32_t member, Color glow) {
-  return [=](cairo_t* cr, int w, int h) {
-    SoftGlow(cr, w / 2.0, h / 2.0, w * 0.5, WithAlpha(glow, 0.7f));
-    EmojiFont::Shared().Draw(cr, member, w / 2.0, h / 2.0, h * 0.7);
-  };
+  return [=](cairo_t* cr, int w, int h) { EmojiOnHalo(cr, w, h, member, 0.7, WithAlpha(glow, 0.7f)); };
 }
 
 // A tab: a glossy button in the variant's colour with its creature on it.

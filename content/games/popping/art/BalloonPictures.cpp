@@ -3,8 +3,10 @@
 
 #include "content/art/Blur.h"
 #include "content/art/EmojiFont.h"
+#include "content/art/EmojiHalo.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/TextFont.h"
 #include "content/art/Toy.h"
@@ -96,8 +98,7 @@ void DrawNumber(cairo_t* cr, int w, int h, const std::string& text, Color colour
 
 void DrawContent(cairo_t* cr, int w, int h, const list::PopContent& c, int index) {
   if (c.emoji != 0) {
-    SoftGlow(cr, w / 2.0, h / 2.0, w * 0.5, Color{1, 1, 1, 0.55f});
-    EmojiFont::Shared().Draw(cr, c.emoji, w / 2.0, h / 2.0, h * 0.84);
+    EmojiOnHalo(cr, w, h, c.emoji, 0.84, Color{1, 1, 1, 0.55f});
     return;
   }
   DrawNumber(cr, w, h, c.name, Hex(list::RainbowColour(index)));
@@ -196,7 +197,8 @@ void RegisterBalloonPictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_Popping.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { UpperPanel(c, w, h, Color::White(), Hex(0xE8E8F0)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Color::White(), Hex(0xE8E8F0), 0.4f)); },
+      bar);
 }
 
 }  // namespace content::art::popping

@@ -3,6 +3,7 @@
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/bake/AssetRegistry.h"
 #include "content/games/popping/PoppingArtList.h"
@@ -144,7 +145,8 @@ void RegisterJellyPictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JellyPopping.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { UpperPanel(c, w, h, Hex(0x9BF0FF), Hex(0x1E96D6)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0x9BF0FF), Hex(0x1E96D6), 0.4f)); },
+      bar);
 }
 
 }  // namespace content::art::popping

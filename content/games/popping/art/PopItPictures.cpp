@@ -4,6 +4,7 @@
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
 #include "content/art/Palette.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/Toy.h"
 #include "content/bake/AssetRegistry.h"
@@ -165,7 +166,8 @@ void RegisterPopItPictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_PopIt.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { UpperPanel(c, w, h, Hex(0xFFC6F0), Hex(0xA45CFF)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0xFFC6F0), Hex(0xA45CFF), 0.4f)); },
+      bar);
 }
 
 }  // namespace content::art::popping

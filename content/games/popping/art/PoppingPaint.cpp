@@ -59,22 +59,6 @@ void GlassSphere(cairo_t* cr, double cx, double cy, double r, Color rim, Color s
   cairo_stroke(cr);
 }
 
-void UpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
-  const Box bar{6, 4, w - 12.0, h - 14.0};
-  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
-  DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
-  path(cr);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h * 0.45);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h * 0.45, Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.05f});
-  cairo_restore(cr);
-  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
-  Outline(cr, 4, Color{1, 1, 1, 0.6f});
-  cairo_new_path(cr);
-}
-
 void Wash(cairo_t* cr, int w, int h, Color top, Color bottom, Color spots) {
   cairo_rectangle(cr, 0, 0, w, h);
   FillLinear(cr, 0, 0, 0, h, top, bottom);

@@ -16,8 +16,6 @@ void TintedEmoji(cairo_t* cr, char32_t codepoint, double cx, double cy, double s
 // A clear glossy sphere: faint in the middle so what is inside shows, brighter at the rim,
 // with a window highlight. `sheen` colours the rim (a soap film's rainbow or the sea's blue).
 void GlassSphere(cairo_t* cr, double cx, double cy, double r, engine::Color rim, engine::Color sheen);
-// A glossy bar for the frame's upper panel.
-void UpperPanel(cairo_t* cr, int w, int h, engine::Color light, engine::Color deep);
 // A sky or sea wash with soft glowing spots.
 void Wash(cairo_t* cr, int w, int h, engine::Color top, engine::Color bottom, engine::Color spots);
 

@@ -13,25 +13,7 @@ namespace content::sound::popping {
 namespace {
 
 constexpr double kPiForSweep = 3.14159265358979323846;
-
-// One loop of `bars` bars of 4 beats, with a chord root per bar under the melody.
-Samples Loop(double bpm, int bars, const std::vector<double>& roots, Instrument lead,
-             const std::vector<Note>& melody, Instrument backing) {
-  Samples loop = Silence(bars * 4 * 60.0 / bpm);
-  std::vector<Note> bass, chords;
-  for (int bar = 0; bar < bars; ++bar) {
-    const double b = bar * 4.0, root = roots[static_cast<size_t>(bar) % roots.size()];
-    bass.push_back({b, root, 1, 0.9f});
-    bass.push_back({b + 2, root + 7, 1, 0.7f});
-    for (double step : {0.0, 4.0, 7.0}) chords.push_back({b + 1, root + 24 + step, 0.5, 0.35f});
-    for (double step : {0.0, 4.0, 7.0}) chords.push_back({b + 3, root + 24 + step, 0.5, 0.3f});
-  }
-  PlayNotes(loop, Instrument::Bass, bass, bpm, 0.4f, true);
-  PlayNotes(loop, backing, chords, bpm, 0.22f, true);
-  PlayNotes(loop, lead, melody, bpm, 0.5f, true);
-  Normalize(loop, 0.42f);
-  return loop;
-}
+constexpr float kTunePeak = 0.42f;
 
 }  // namespace
 
@@ -40,7 +22,8 @@ Samples UnderSeaTune() {
   const std::vector<Note> melody = {{0, 79, 1.5},  {1.5, 83, 0.5}, {2, 86, 2},    {4, 83, 1},   {5, 79, 1},
                                     {6, 76, 2},    {8, 76, 1},     {9, 79, 1},    {10, 84, 2},  {12, 86, 1.5},
                                     {13.5, 84, 0.5}, {14, 81, 1},  {15, 78, 1}};
-  return Loop(100, 4, {43, 40, 36, 38}, Instrument::MusicBox, melody, Instrument::Pad);
+  return BackedLoop(100, 4, {43, 40, 36, 38}, Instrument::MusicBox, melody,
+                    OffBeatBacking(Instrument::Pad, kTunePeak));
 }
 
 Samples BalloonTune() {
@@ -49,7 +32,8 @@ Samples BalloonTune() {
                                     {4.5, 79, 0.5},  {5, 74, 1},     {6, 79, 1},     {8, 76, 0.5},   {8.5, 79, 0.5},
                                     {9, 81, 1},      {10, 84, 1},    {12, 81, 0.5},  {12.5, 77, 0.5}, {13, 72, 1},
                                     {14, 74, 0.5},   {14.5, 76, 0.5}, {15, 79, 1}};
-  return Loop(126, 4, {36, 43, 45, 41}, Instrument::Marimba, melody, Instrument::MusicBox);
+  return BackedLoop(126, 4, {36, 43, 45, 41}, Instrument::Marimba, melody,
+                    OffBeatBacking(Instrument::MusicBox, kTunePeak));
 }
 
 Samples PopItTune() {
@@ -58,7 +42,8 @@ Samples PopItTune() {
                                     {4.5, 81, 0.5}, {5, 77, 1},     {6, 74, 1},    {8, 74, 0.5},  {8.5, 77, 0.5},
                                     {9, 82, 1},     {10, 81, 1},    {12, 79, 0.5}, {12.5, 76, 0.5}, {13, 72, 1},
                                     {14, 76, 1},    {15, 79, 1}};
-  return Loop(116, 4, {41, 38, 34, 36}, Instrument::Marimba, melody, Instrument::Pad);
+  return BackedLoop(116, 4, {41, 38, 34, 36}, Instrument::Marimba, melody,
+                    OffBeatBacking(Instrument::Pad, kTunePeak));
 }
 
 Samples JellyPop(int variant) {

@@ -6,6 +6,7 @@
 
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/TextFont.h"
 #include "content/art/Toy.h"
@@ -65,17 +66,6 @@ void DrawArrow(cairo_t* cr, int w, int h) {
   DropShadow(cr, stroke, 0, 4, 4, Hex(0x8A3A00, 0.5f));
   SetColor(cr, Color::White());
   stroke(cr);
-}
-
-void DrawUpperPanel(cairo_t* cr, int w, int h, Color light, Color deep) {
-  const Box bar{6, 4, w - 12.0, h - 14.0};
-  auto path = [&](cairo_t* c) { RoundedRectPath(c, bar, 48); };
-  DropShadow(cr, path, 0, 4, 6, WithAlpha(Darker(deep, 0.5f), 0.45f));
-  path(cr);
-  FillLinear(cr, 0, bar.y, 0, bar.y + bar.h, light, deep);
-  RoundedRectPath(cr, Box{bar.x + 3, bar.y + 3, bar.w - 6, bar.h - 6}, 45);
-  Outline(cr, 4, Color{1, 1, 1, 0.6f});
-  cairo_new_path(cr);
 }
 
 // The finished picture as the bake draws it.
@@ -151,10 +141,6 @@ std::string TraceDots(char32_t codepoint, int connections) {
 
 }  // namespace
 
-void DrawUpperPanelBar(cairo_t* cr, int w, int h, Color light, Color deep) {
-  DrawUpperPanel(cr, w, h, light, deep);
-}
-
 void RegisterDotPictures(content::bake::AssetRegistry& r) {
   const content::bake::Labels sprites = {"Sprites"};
   for (int n = 1; n <= static_cast<int>(DotPictures().size()); ++n) {
@@ -193,7 +179,7 @@ void RegisterDotPictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JoinTheDots.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanel(c, w, h, Hex(0xFFFFFF), Hex(0xFFD6EC)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0xFFFFFF), Hex(0xFFD6EC), 0)); }, bar);
 }
 
 }  // namespace content::art

@@ -2,6 +2,7 @@
 
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
+#include "content/art/PanelBar.h"
 #include "content/art/Shapes.h"
 #include "content/art/Toy.h"
 #include "content/games/puzzles/PuzzlesArtList.h"
@@ -150,7 +151,7 @@ void RegisterPiecePuzzlePictures(content::bake::AssetRegistry& r) {
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_Puzzle.png", sprites, {256, 160},
-      [](cairo_t* c, int w, int h) { DrawUpperPanelBar(c, w, h, Hex(0xFFFFFF), Hex(0xD2F5FF)); }, bar);
+      [](cairo_t* c, int w, int h) { PanelBar(c, w, h, PanelBarIn(Hex(0xFFFFFF), Hex(0xD2F5FF), 0)); }, bar);
 }
 
 }  // namespace content::art

@@ -8,7 +8,5 @@ namespace content::art {
 
 void RegisterDotPictures(content::bake::AssetRegistry& registry);
 void RegisterPiecePuzzlePictures(content::bake::AssetRegistry& registry);
-// The frame's upper panel while a puzzle game runs: a glossy bar in the game's colours.
-void DrawUpperPanelBar(cairo_t* cr, int w, int h, engine::Color light, engine::Color deep);
 
 }  // namespace content::art

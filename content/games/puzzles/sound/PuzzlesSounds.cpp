@@ -8,23 +8,9 @@ namespace content::sound {
 
 namespace {
 
-// One loop of `bars` bars of 4 beats: bass and soft chords under the melody.
-Samples Loop(double bpm, int bars, const std::vector<double>& roots, Instrument lead,
-             const std::vector<Note>& melody) {
-  Samples loop = Silence(bars * 4 * 60.0 / bpm);
-  std::vector<Note> bass, chords;
-  for (int bar = 0; bar < bars; ++bar) {
-    double b = bar * 4.0, root = roots[bar % roots.size()];
-    bass.push_back({b, root, 1.5, 0.8f});
-    bass.push_back({b + 2, root + 7, 1.5, 0.6f});
-    for (double step : {0.0, 4.0, 7.0}) chords.push_back({b, root + 24 + step, 3.5, 0.25f});
-  }
-  PlayNotes(loop, Instrument::Bass, bass, bpm, 0.35f, true);
-  PlayNotes(loop, Instrument::Pad, chords, bpm, 0.18f, true);
-  PlayNotes(loop, lead, melody, bpm, 0.5f, true);
-  Normalize(loop, 0.4f);
-  return loop;
-}
+// Bass on 1 and 3 under soft chords that let go before the next bar.
+const LoopBacking kSoftChords{
+    .hits = {{.beat = 0, .beats = 3.5, .velocity = 0.25f}}, .chordGain = 0.18f, .peak = 0.4f};
 
 }  // namespace
 
@@ -35,7 +21,7 @@ Samples DotsTune() {
       {4.5, 81, 0.5}, {5, 86, 1},      {6.5, 81, 0.5}, {7, 78, 1},     {8, 76, 0.5},    {8.5, 79, 0.5},
       {9, 83, 1},     {10.5, 79, 0.5}, {11, 76, 1},    {12, 72, 0.5},  {12.5, 76, 0.5}, {13, 79, 1},
       {14, 76, 0.5},  {14.5, 74, 0.5}, {15, 79, 1}};
-  return Loop(112, 4, {43, 38, 40, 36}, Instrument::MusicBox, melody);
+  return BackedLoop(112, 4, {43, 38, 40, 36}, Instrument::MusicBox, melody, kSoftChords);
 }
 
 Samples PuzzleTune() {
@@ -43,7 +29,7 @@ Samples PuzzleTune() {
   const std::vector<Note> melody = {{0, 77, 1.5}, {1.5, 81, 0.5}, {2, 84, 2},     {4, 81, 1},  {5, 77, 1},
                                     {6, 74, 2},   {8, 82, 1.5},   {9.5, 81, 0.5}, {10, 77, 2}, {12, 79, 1},
                                     {13, 81, 1},  {14, 79, 1},    {15, 76, 1}};
-  return Loop(96, 4, {41, 38, 34, 36}, Instrument::Marimba, melody);
+  return BackedLoop(96, 4, {41, 38, 34, 36}, Instrument::Marimba, melody, kSoftChords);
 }
 
 Samples DotsCheer(int step) {

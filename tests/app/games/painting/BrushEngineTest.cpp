@@ -148,13 +148,13 @@ TEST_F(BrushEngine, ALayerSurvivesASaveAndALoad) {
   brush->SetBrushType(BrushType::Fill);
   Press(part);
   ASSERT_TRUE(part->GetSaveLoad()->SavePNG("Layers"));
-  EXPECT_TRUE(std::filesystem::exists(data / "Layers" / "Leaf.png"));
+  EXPECT_TRUE(std::filesystem::exists(data.path / "Layers" / "Leaf.png"));
   part->ClearBuffer();
   ASSERT_TRUE(Uniform(part, {0, 0, 0, 0}));
   EXPECT_TRUE(part->GetSaveLoad()->LoadPNG("Layers"));
   // The null device does not draw the copy back; what counts is that a missing file is harmless.
   part->GetSaveLoad()->DeletePNG("Layers");
-  EXPECT_FALSE(std::filesystem::exists(data / "Layers" / "Leaf.png"));
+  EXPECT_FALSE(std::filesystem::exists(data.path / "Layers" / "Leaf.png"));
   EXPECT_FALSE(part->GetSaveLoad()->LoadPNG("Layers"));
 }
 

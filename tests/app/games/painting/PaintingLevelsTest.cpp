@@ -150,7 +150,7 @@ TEST_F(PaintingLevels, FinishingSavesToTheAlbumAndLeavesAThumbnail) {
   panel->thumbnailFolder = "Cats/Kitten";
   panel->thumbnailName = "Kitten";
   panel->OnCompleteButtonClicked();
-  EXPECT_TRUE(std::filesystem::exists(data / "Cats" / "Kitten" / "Kitten.png"));
+  EXPECT_TRUE(std::filesystem::exists(data.path / "Cats" / "Kitten" / "Kitten.png"));
   auto thumbnail = PaintableScreenshot::Load("Cats/Kitten", "Kitten");
   ASSERT_NE(thumbnail, nullptr);
   EXPECT_EQ(thumbnail->rect.width, PaintableScreenshot::kFileSize);

@@ -1,4 +1,4 @@
-#include "app/games/popping/jelly/SineSway.h"
+#include "app/games/popping/SineSway.h"
 
 #include <cmath>
 
@@ -6,22 +6,22 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
-void SineSway::Begin(const engine::Transform& t) {
-  _targetPos = t.position();
-  _initialValue = horizontal ? _targetPos.x : _targetPos.y;
+void SineSway::Start() {
+  _targetPos = transform().position();
+  _initialValue = _effectType == EffectType::Horizontal ? _targetPos.x : _targetPos.y;
   _timeOffset = engine::Random::Shared().Range(0.0f, 1.0f);
 }
 
-engine::Vec3 SineSway::Apply(engine::Transform& t) const {
+void SineSway::Update() {
   const double seconds = engine::Time().time();
   const float value =
       _initialValue + _amplitude * static_cast<float>(std::sin(_speed * (seconds + _timeOffset)));
-  engine::Vec3 p = t.position();
-  if (horizontal)
+  engine::Vec3 p = transform().position();
+  if (_effectType == EffectType::Horizontal)
     p.x = value;
   else
     p.y = value;
   p.z = _targetPos.z;
-  t.SetPosition(p);
-  return p;
+  transform().SetPosition(p);
+  _targetPos = p;
 }
