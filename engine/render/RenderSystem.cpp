@@ -161,22 +161,26 @@ void RenderSystem::Render() {
     _shownPrint = _drawnPrint;
   }
   _unpresented = !autoPresent && !still;
-  if (_measureFill) LogFill();
+  if (_measureFill) LogFill(autoPresent && !still);
 }
 
 // WENDRIX_MEASURE_FILL=1: each second of presented frames, the pixels they shaded over the
-// screen's pixels, for the overdraw benchmark.
-void RenderSystem::LogFill() {
+// screen's pixels, and the share of the window they redrew, for the overdraw benchmark.
+void RenderSystem::LogFill(bool presented) {
   const gpu::DeviceStats& stats = _device->Stats();
-  if (stats.frames < _fillFrames + 60) return;
   PixelSize size = frameSize();
-  double screens = (stats.shadedPixels - _fillPixels) / (static_cast<double>(size.x) * size.y);
-  char line[96];
-  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame",
-                screens / (stats.frames - _fillFrames));
+  double window = static_cast<double>(size.x) * size.y;
+  gpu::IntRect redrawn = _device->LastRedrawnRegion();
+  if (presented) _redrawnPixels += static_cast<double>(redrawn.width) * redrawn.height;
+  if (stats.frames < _fillFrames + 60) return;
+  double frames = stats.frames - _fillFrames;
+  char line[128];
+  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame, %.0f %% of the window redrawn",
+                (stats.shadedPixels - _fillPixels) / window / frames, 100 * _redrawnPixels / window / frames);
   Log::Info(line);
   _fillFrames = stats.frames;
   _fillPixels = stats.shadedPixels;
+  _redrawnPixels = 0;
 }
 
 // The frame is recorded before the device carries it out, so that what a later opaque

@@ -93,7 +93,7 @@ class RenderSystem : public System {
                         gpu::IntRect viewport, bool isBase, const Gathered& g, float aspect);
   void RenderOverlays(const Gathered& g);
   bool RenderRecorded(bool skipIfStill);
-  void LogFill();
+  void LogFill(bool presented);
   void DrawRenderer(Renderer& r, RenderContext& ctx);
   std::shared_ptr<gpu::RenderTarget> PostTarget(int width, int height);
   void ErrorOnce(const std::string& text);
@@ -115,6 +115,7 @@ class RenderSystem : public System {
   bool _measureFill = false;
   int _fillFrames = 0;
   double _fillPixels = 0;
+  double _redrawnPixels = 0;  // of the window, by the frames since the last fill line
   RenderCounts _counts;
   long long _renderedFrame = -1;
   std::unordered_set<std::string> _logged;

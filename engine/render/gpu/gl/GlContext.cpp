@@ -2,13 +2,30 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace engine::gpu::gl {
 
 namespace {
 
+// Mesa's software rasteriser starts a thread per core by default. A frame of this toy is a
+// few hundred tiles, mostly a small changed region, and every extra thread costs wake-ups
+// and hand-overs each frame: on a 15-core machine 15 threads spent about a third more CPU
+// per frame than 4, for no frame finished sooner that anyone could see. A value the user
+// set is left alone.
+void LimitSoftwareRasteriserThreads() {
+  if (std::getenv("LP_NUM_THREADS")) return;
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 4u)).c_str(), 0);
+}
+
 bool StartVideo(bool headless) {
+  LimitSoftwareRasteriserThreads();
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   std::string first = SDL_GetError();
