@@ -44,7 +44,7 @@ measure() {
 
 for i in $(seq "$runs"); do
   WENDRIX_RUN_SECONDS=15.5 measure "wendrix home screen (run $i)" "$app" --data-dir "$work/data-$i"
-  grep -h "Window frames" "$work/wendrix home screen (run $i).log" | sed 's/^/  /' || true
+  grep -h "Window frames\|keeps its pixels\|GPU:" "$work/wendrix home screen (run $i).log" | sed "s/^/  /" || true
 done
 if command -v tuxpaint > /dev/null; then
   for i in $(seq "$runs"); do

@@ -54,5 +54,37 @@ INSTANTIATE_TEST_SUITE_P(Modes, GpuStencilMask,
                                            MaskCase{StencilMode::Off, kRed, kRed}),
                          ModeName);
 
+// The window has no stencil of its own: a frame that masks draws through a stand-in, which
+// starts from what the frame drew before the first mask, and the next frame without masks
+// draws into the window again. Each frame is read back as the window shows it.
+class GpuWindowMask : public GlTest {};
+
+TEST_F(GpuWindowMask, MasksInTheWindowWorkAndWhatCameBeforeStays) {
+  Device& d = device();
+  const int size = kFrameSize;
+  const float half = size / 2.0f;
+  d.SetViewProjection(PixelProjection(size, size));
+  d.Clear(ClearValues{Color{0, 0, 1, 1}, true, 0});
+  DrawPixelRect(d, {0, 0, static_cast<float>(size), 8}, SolidColor({0, 1, 0, 1}));  // before any mask
+  Material mask(shaders::kSpriteMask);
+  DrawPixelRect(d, {0, 0, half, static_cast<float>(size)}, mask);
+  Material red = SolidColor({1, 0, 0, 1});
+  red.SetStencil({StencilMode::InsideMask, 1});
+  DrawPixelRect(d, {0, 16, static_cast<float>(size), 16}, red);
+  Image masked = d.ReadPixels(nullptr);
+  EXPECT_TRUE(PixelNear(masked, 4, 20, {255, 0, 0, 255}, 0));   // inside the mask
+  EXPECT_TRUE(PixelNear(masked, 50, 20, {0, 0, 255, 255}, 0));  // outside it
+  EXPECT_TRUE(PixelNear(masked, 50, 4, {0, 255, 0, 255}, 0));   // drawn before the mask
+  d.Present();
+
+  d.SetViewProjection(PixelProjection(size, size));
+  d.Clear(Color::Black());
+  DrawPixelRect(d, {0, 0, half, half}, SolidColor({1, 1, 1, 1}));
+  Image plain = d.ReadPixels(nullptr);
+  EXPECT_TRUE(PixelNear(plain, 4, 20, {255, 255, 255, 255}, 0));
+  EXPECT_TRUE(PixelNear(plain, 50, 20, {0, 0, 0, 255}, 0));
+  d.Present();
+}
+
 }  // namespace
 }  // namespace engine::gpu::testing

@@ -3,6 +3,8 @@
 // as a whole redraw would make them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/gpu/BuiltinShaders.h"
@@ -212,7 +214,12 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     drawFrame(frame);
     d.EndRecording(true);
     Image whole = d.ReadPixels(nullptr);
-    ASSERT_EQ(kept.rgba, whole.rgba);
+    // A software rasteriser takes a faster path for a rectangle over the whole window than
+    // for one cut by a scissor, and the two may round a channel one step apart.
+    ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < kept.rgba.size(); ++i) worst = std::max(worst, std::abs(kept.rgba[i] - whole.rgba[i]));
+    ASSERT_LE(worst, 1);
   }
 }
 

@@ -52,8 +52,12 @@ void SetAttributes(bool es) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // sprite masks draw into the window too
+  // No depth or stencil buffer in the window: on a software rasteriser their mere presence
+  // takes every draw off the fast path (an opaque picture over the whole window cost four
+  // times as much). The few frames that mask sprites are drawn through a stand-in target
+  // that has them (GlDevice).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 }  // namespace

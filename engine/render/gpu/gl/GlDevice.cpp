@@ -1,5 +1,6 @@
 #include "engine/render/gpu/gl/GlDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
@@ -170,7 +171,7 @@ bool GlDevice::CompileShader(int slot, const std::string& name, const ShaderSour
 
 bool GlDevice::FramebufferOf(const RenderTarget* target, GLuint& framebuffer) {
   if (!target) {
-    framebuffer = shared_->frameFramebuffer;
+    framebuffer = WindowFramebuffer();
     return true;
   }
   auto* gl = dynamic_cast<const GlRenderTarget*>(target);
@@ -192,6 +193,11 @@ bool GlDevice::BindCurrentTarget() {
 }
 
 void GlDevice::SubmitClear(const ClearValues& values) {
+  bool window = !CurrentTarget();
+  // The window itself has no depth or stencil to clear; the stand-in starts from this value.
+  bool depthStencil = !window || inStandIn_;
+  if (window && values.stencil) windowStencil_ = *values.stencil;
+  if (!values.color && !depthStencil) return;
   if (!BindCurrentTarget()) return;
   const GlApi& gl = shared_->gl;
   cache_.OpenWriteMasks();
@@ -200,17 +206,26 @@ void GlDevice::SubmitClear(const ClearValues& values) {
     gl.ClearColor(values.color->r, values.color->g, values.color->b, values.color->a);
     bits |= GL_COLOR_BUFFER_BIT;
   }
-  if (values.depth) bits |= GL_DEPTH_BUFFER_BIT;  // the clear depth is never changed from 1
-  if (values.stencil) {
+  if (values.depth && depthStencil) bits |= GL_DEPTH_BUFFER_BIT;  // the clear depth is never changed from 1
+  if (values.stencil && depthStencil) {
     gl.ClearStencil(*values.stencil);
     bits |= GL_STENCIL_BUFFER_BIT;
   }
-  if (bits) gl.Clear(bits);
+  if (!bits) return;
+  if (window && inStandIn_) NoteWindowWrite(Scissor());
+  gl.Clear(bits);
 }
 
 void GlDevice::SubmitDraw(const DrawCommand& command) {
   if (static_cast<std::size_t>(command.shaderSlot) >= programs_.size() || !programs_[command.shaderSlot])
     return;
+  if (!CurrentTarget()) {
+    const RenderState& st = command.state;
+    bool needs = st.stencil.mode != StencilMode::Off || st.depthTest || st.depthWrite;
+    standInNeeded_ = standInNeeded_ || needs;
+    if (needs && !inStandIn_) EnterStandIn();
+    if (inStandIn_) NoteWindowWrite(Scissor() ? IntRect::Intersect(*Scissor(), Viewport()) : Viewport());
+  }
   if (!BindCurrentTarget()) return;
   const GlApi& gl = shared_->gl;
   const GlProgram& program = *programs_[command.shaderSlot];
@@ -337,9 +352,10 @@ void GlDevice::SubmitBlit(const RenderTarget* source, RenderTarget* destination,
   int sw = source ? source->Width() : FrameWidth(), sh = source ? source->Height() : FrameHeight();
   int dw = destination ? destination->Width() : FrameWidth(),
       dh = destination ? destination->Height() : FrameHeight();
+  if (!destination && inStandIn_) NoteWindowWrite(std::nullopt);
   cache_.ApplyScissor(std::nullopt);  // a blit copies the whole target, whatever the scissor says
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  gl.ReadBuffer(source ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.ReadBuffer(from ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
                      filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
@@ -352,15 +368,91 @@ Image GlDevice::SubmitReadPixels(const RenderTarget* target) {
   if (!shared_->MakeCurrent() || !FramebufferOf(target, framebuffer)) return image;
   const GlApi& gl = shared_->gl;
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  gl.ReadBuffer(target ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.ReadBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   return image;
 }
 
 void GlDevice::SubmitPresent() {
+  if (inStandIn_ && shared_->MakeCurrent()) {
+    CopyStandInToWindow();
+    // A frame that needed no depth or stencil ends the stand-in: the window holds its pixels now.
+    if (!standInNeeded_) inStandIn_ = false;
+  }
+  standInNeeded_ = false;
+  standInChanged_.reset();
   shared_->gl.Flush();
   context_->Swap();
   CheckErrors("a frame");
+}
+
+// ---- the window's stand-in
+
+GLuint GlDevice::WindowFramebuffer() const {
+  if (inStandIn_) return static_cast<const GlRenderTarget&>(*standIn_).Framebuffer();
+  return shared_->frameFramebuffer;
+}
+
+void GlDevice::EnterStandIn() {
+  if (!shared_->MakeCurrent()) return;
+  int w = FrameWidth(), h = FrameHeight();
+  if (!standIn_ || standIn_->Width() != w || standIn_->Height() != h) {
+    standIn_.reset();
+    RenderTargetOptions options;
+    options.depthStencil = true;
+    options.texture.filter = TextureFilter::Point;
+    standIn_ = GlRenderTarget::Create(shared_, w, h, options);
+    if (!standIn_) {
+      ErrorOnce("The window's stand-in target could not be made; masks and depth draw without effect");
+      return;
+    }
+  }
+  const GlApi& gl = shared_->gl;
+  GLuint own = static_cast<const GlRenderTarget&>(*standIn_).Framebuffer();
+  cache_.ApplyScissor(std::nullopt);
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, shared_->frameFramebuffer);
+  gl.ReadBuffer(shared_->frameFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, own);
+  gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, own);
+  cache_.OpenWriteMasks();
+  gl.ClearStencil(windowStencil_);
+  gl.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  inStandIn_ = true;
+}
+
+void GlDevice::NoteWindowWrite(std::optional<IntRect> area) {
+  IntRect whole{0, 0, FrameWidth(), FrameHeight()};
+  IntRect a = area ? IntRect::Intersect(*area, whole) : whole;
+  if (a.Empty()) return;
+  if (!standInChanged_) {
+    standInChanged_ = a;
+    return;
+  }
+  IntRect& c = *standInChanged_;
+  int x0 = std::min(c.x, a.x), y0 = std::min(c.y, a.y);
+  int x1 = std::max(c.x + c.width, a.x + a.width), y1 = std::max(c.y + c.height, a.y + a.height);
+  c = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What the stand-in changed this frame, or all of it when the window does not keep its
+// pixels between frames.
+void GlDevice::CopyStandInToWindow() {
+  int w = FrameWidth(), h = FrameHeight();
+  if (standIn_->Width() != w || standIn_->Height() != h) {
+    inStandIn_ = false;  // resized: the next frame is drawn whole anyway
+    return;
+  }
+  IntRect area = KeepsWindow() ? standInChanged_.value_or(IntRect{}) : IntRect{0, 0, w, h};
+  if (area.Empty()) return;
+  const GlApi& gl = shared_->gl;
+  cache_.ApplyScissor(std::nullopt);
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<const GlRenderTarget&>(*standIn_).Framebuffer());
+  gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, shared_->frameFramebuffer);
+  int x1 = area.x + area.width, y1 = area.y + area.height;
+  gl.BlitFramebuffer(area.x, area.y, x1, y1, area.x, area.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, shared_->frameFramebuffer);
 }
 
 }  // namespace engine::gpu::gl

@@ -2,7 +2,15 @@
 // The Device on OpenGL 3.3 core / OpenGL ES 3.0. Geometry goes through one streaming
 // vertex and index buffer: the toy draws few, small batches a frame, so re-sending them is
 // cheaper than keeping meshes resident and simpler to get right.
+//
+// The window has no depth or stencil buffer (GlContext says why). The first draw into it
+// that tests or writes either moves the window's frame into a stand-in target that has
+// both: the window's pixels are copied in, and from then on what is drawn into the window
+// goes there. Present copies what changed back. Frames keep using the stand-in while they
+// need it; the first frame that does not goes back to the window, which by then holds the
+// same pixels.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gpu/Device.h"
@@ -52,6 +60,11 @@ class GlDevice final : public Device {
   void BindTexture(int unit, const Texture* texture, const DrawCommand& command, const std::string& uniform);
   std::shared_ptr<Texture> FindTexture(const DrawCommand& command, const std::string& name) const;
   void CheckErrors(const char* where);
+  // The framebuffer that stands for the window now: its own, or the stand-in's.
+  GLuint WindowFramebuffer() const;
+  void EnterStandIn();
+  void NoteWindowWrite(std::optional<IntRect> area);
+  void CopyStandInToWindow();
 
   std::unique_ptr<GlContext> context_;
   std::shared_ptr<GlShared> shared_;
@@ -59,6 +72,11 @@ class GlDevice final : public Device {
   std::vector<std::unique_ptr<GlProgram>> programs_;  // by shader slot
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // bytes the buffers can hold
+  std::shared_ptr<RenderTarget> standIn_;
+  bool inStandIn_ = false;      // what is drawn into the window goes to the stand-in
+  bool standInNeeded_ = false;  // a command of this frame tested or wrote depth or stencil
+  std::optional<IntRect> standInChanged_;  // window pixels the stand-in changed this frame
+  std::uint8_t windowStencil_ = 0;         // the value the window's stencil was last cleared to
   void Upload(unsigned target, const void* data, std::size_t bytes, std::size_t& capacity);
 };
 
