@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/OpaqueCore.h"
 
 namespace engine::gpu {
 
@@ -281,6 +282,48 @@ void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
     if (c.solid && !c.hidden) c.material.SetBlendMode(BlendMode::Opaque);
 }
 
+namespace {
+// The pixels a quad's opaque middle must cover on screen to be worth a draw of its own.
+constexpr float kMinCorePixels = 64 * 64;
+
+// A blended sprite batch whose picture has an opaque core: then its large quads are drawn
+// in two parts (OpaqueCore.h).
+bool Cuttable(const Material& material, const RenderState& state, Topology topology) {
+  if (material.ShaderName() != shaders::kSpritesDefault || topology != Topology::Triangles) return false;
+  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off ||
+      state.depthTest || state.depthWrite)
+    return false;
+  const PropertyValue* tint = material.Properties().Find("_Color");
+  if (tint && (!std::holds_alternative<Vec4>(*tint) || std::get<Vec4>(*tint).w < 1)) return false;
+  std::shared_ptr<Texture> texture = material.MainTexture();
+  return texture && texture->OpaqueCoreUv().width > 0;
+}
+}  // namespace
+
+void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
+  std::span<const Vertex> vertices = std::span<const Vertex>(vertices_).subspan(c.firstVertex, c.vertexCount);
+  std::span<const std::uint32_t> indices = std::span<const std::uint32_t>(indices_).subspan(c.firstIndex, c.indexCount);
+  // Solid draws became opaque in Optimise, so `resolved` no longer says how they blend.
+  RenderState state = c.resolved;
+  state.blend = c.material.StateOverrides().blend.value_or(state.blend);
+  std::vector<SplitPart> parts;
+  if (Cuttable(c.material, state, c.topology))
+    parts = SplitAroundOpaqueCore(vertices, indices, c.material.MainTexture()->OpaqueCoreUv(),
+                                  c.state.viewProjection * c.model, c.state.viewport, kMinCorePixels);
+  if (parts.empty()) {
+    device.DrawVertices(vertices, indices, c.material, c.model, c.topology);
+    return;
+  }
+  Material opaque = c.material;
+  opaque.SetBlendMode(BlendMode::Opaque);
+  for (const SplitPart& part : parts) {
+    partIndices_.clear();
+    for (std::uint32_t k = 0; k < part.vertices.size() / 4; ++k)
+      for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) partIndices_.push_back(k * 4 + i);
+    device.DrawVertices(part.vertices, partIndices_, part.opaque ? opaque : c.material, c.model, c.topology);
+  }
+}
+
 void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
   active_ = false;
   Optimise(frameWidth, frameHeight);
@@ -299,10 +342,7 @@ void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std:
         device.Clear(c.clear);
         break;
       case Kind::Draw:
-        if (c.hidden) break;
-        device.DrawVertices(std::span<const Vertex>(vertices_).subspan(c.firstVertex, c.vertexCount),
-                            std::span<const std::uint32_t>(indices_).subspan(c.firstIndex, c.indexCount),
-                            c.material, c.model, c.topology);
+        if (!c.hidden) ReplayDraw(device, c);
         break;
     }
   }

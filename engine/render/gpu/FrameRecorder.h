@@ -71,6 +71,7 @@ class FrameRecorder {
   void StartCommand();
   void EndCommand(Command& c);
   IntRect Bounds(const Command& c, int frameWidth, int frameHeight) const;
+  void ReplayDraw(Device& device, const Command& c);
   void Optimise(int frameWidth, int frameHeight);
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
@@ -87,6 +88,7 @@ class FrameRecorder {
   std::vector<Command> commands_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
 };
 
 }  // namespace engine::gpu

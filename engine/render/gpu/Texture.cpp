@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/render/gpu/OpaqueCore.h"
 
 namespace engine::gpu {
 
@@ -59,15 +60,27 @@ bool Texture::UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba) {
     return false;
   }
   ++version_;
-  NotePixels(rgba, area == IntRect{0, 0, width_, height_});
+  NotePixels(rgba, area == IntRect{0, 0, width_, height_}, area);
   Upload(area, rgba.data());
   return true;
 }
 
-void Texture::NotePixels(std::span<const std::uint8_t> rgba, bool whole) {
+void Texture::NotePixels(std::span<const std::uint8_t> rgba, bool whole, IntRect area) {
   bool solid = !rgba.empty();
   for (std::size_t i = 3; solid && i < rgba.size(); i += 4) solid = rgba[i] == 255;
   opaque_ = solid && (whole || opaque_);
+  if (whole) {
+    core_ = FindOpaqueCore(width_, height_, rgba);
+  } else if (!solid && !IntRect::Intersect(area, core_).Empty()) {
+    // Painted with see-through texels where the core was: no longer known to be opaque.
+    core_ = {};
+  }
+}
+
+Rect Texture::OpaqueCoreUv() const {
+  if (core_.Empty()) return {};
+  float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  return {core_.x / w, core_.y / h, core_.width / w, core_.height / h};
 }
 
 Image Texture::ReadPixels() const { return Download(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Math.h"
 #include "engine/render/gpu/Image.h"
 #include "engine/render/gpu/IntRect.h"
 #include "engine/render/gpu/TextureOptions.h"
@@ -31,6 +32,10 @@ class Texture {
   // texture never claims it): such a picture can be drawn without blending and hides what
   // lies under it.
   bool IsOpaque() const { return opaque_; }
+  // A large rectangle of texels that are opaque through and through, in texture
+  // coordinates (0..1, v = 0 at the bottom); empty when the picture has none (see
+  // OpaqueCore.h, which draws it without blending).
+  Rect OpaqueCoreUv() const;
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The name, or the size when it has none: for log lines.
@@ -48,10 +53,14 @@ class Texture {
   // Replaces a region; `rgba` holds area.width * area.height pixels, bottom row first.
   bool UpdateRegion(IntRect area, std::span<const std::uint8_t> rgba);
 
-  // The device calls this with the pixels a texture is made from.
-  void NotePixels(std::span<const std::uint8_t> rgba, bool whole);
+  // The device calls this with the pixels a texture is made from (`area` of it; all of it
+  // when empty).
+  void NotePixels(std::span<const std::uint8_t> rgba, bool whole, IntRect area = {});
   // The device calls this when it draws into the render target this texture belongs to.
-  void NoteDrawnInto() { ++version_; }
+  void NoteDrawnInto() {
+    ++version_;
+    core_ = {};
+  }
 
   // Copies the pixels back to the CPU (bottom row first).
   Image ReadPixels() const;
@@ -68,6 +77,7 @@ class Texture {
   std::uint64_t id_;
   std::uint64_t version_ = 0;
   bool opaque_ = false;
+  IntRect core_;  // texels, see OpaqueCoreUv
   std::string name_;
 };
 
