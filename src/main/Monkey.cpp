@@ -23,6 +23,9 @@ constexpr int kGameScene = 3;
 constexpr double kFramesPerSecond = 60;
 // After this long in one game the monkey leans on the back button.
 constexpr double kPlayBeforeBackSeconds = 40;
+// Going home: a curtain closes and opens between screens in well under this many frames.
+constexpr int kSettleFrames = 300;
+constexpr int kHomeAttempts = 12;
 
 std::string Describe(engine::Vec2 p) {
   char text[48];
@@ -35,6 +38,7 @@ void Monkey::Play(double seconds) {
   long long end = _frames + static_cast<long long>(seconds * kFramesPerSecond);
   Say("Monkey: playing for " + std::to_string(static_cast<int>(seconds)) + " s");
   while (_frames < end && !_host.world().quitRequested()) Act();
+  GoHome();
   Say("Monkey: done after " + std::to_string(_frames) + " frames");
 }
 
@@ -175,6 +179,27 @@ void Monkey::Back() {
   Wait(2);
   engine::Input::InjectKey(engine::KeyCode::Escape, false);
   Wait(1);
+}
+
+void Monkey::GoHome() {
+  Say("Monkey: going back to the home screen");
+  for (int attempt = 0; attempt < kHomeAttempts && !_host.world().quitRequested(); ++attempt) {
+    if (!InAGame() && ScreenPointOf("PlayButton")) {
+      Say("Monkey: on the home screen");
+      Wait(kSettleFrames);
+      return;
+    }
+    // A panel or the parental gate first (its close button), then out of a game to the
+    // selection screen, whose back button leads home.
+    if (auto close = ScreenPointOf("CloseButton"))
+      TapAt(*close, "CloseButton");
+    else if (auto back = InAGame() ? std::nullopt : ScreenPointOf("BackButton"))
+      TapAt(*back, "BackButton");
+    else
+      Back();
+    Wait(kSettleFrames);
+  }
+  Say("Monkey: did not find the way back to the home screen");
 }
 
 void Monkey::Wait(int frames) {
