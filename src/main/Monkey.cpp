@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenPoint.h"
+#include "app/shell/GameScreenHandler.h"
 #include "app/shell/SelectionScreenHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -193,13 +194,22 @@ void Monkey::GoHome() {
     // selection screen, whose back button leads home.
     if (auto close = ScreenPointOf("CloseButton"))
       TapAt(*close, "CloseButton");
-    else if (auto back = InAGame() ? std::nullopt : ScreenPointOf("BackButton"))
+    else if (auto back = ScreenPointOf("BackButton"))
       TapAt(*back, "BackButton");
+    else if (auto* game = InAGame() ? GameScreenHandler::Instance() : nullptr)
+      LeaveGame(*game);
     else
       Back();
     Wait(kSettleFrames);
   }
   Say("Monkey: did not find the way back to the home screen");
+}
+
+// Some games hide their back button for a while (a call in progress); a parent leaving
+// then does what the button would.
+void Monkey::LeaveGame(GameScreenHandler& game) {
+  Say("Monkey: leaves the game as its back button would");
+  game.OnBackButtonClick();
 }
 
 void Monkey::Wait(int frames) {

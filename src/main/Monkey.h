@@ -15,6 +15,7 @@
 namespace engine::testing {
 class ScriptHost;
 }
+class GameScreenHandler;
 
 namespace wendrix {
 
@@ -38,6 +39,7 @@ class Monkey {
   void MashKeys();
   void Back();
   void GoHome();
+  void LeaveGame(GameScreenHandler& game);
   void Wait(int frames);
   bool InAGame() const;
   engine::Vec2 AnyPoint();

@@ -4,6 +4,7 @@
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -35,6 +36,8 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   auto load = engine::SceneManager::LoadSceneAsync(sceneNo);
   co_await engine::WaitFor(*load);
   Log::Print("Scene Loaded.");
+  // The screen before is gone with every picture and sound only it held.
+  if (auto* catalog = engine::World::Current().FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
     OnInterstitialWanted().Invoke();
