@@ -7,6 +7,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace VedeZerEdodoz {
 
@@ -36,7 +37,9 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   auto load = engine::SceneManager::LoadSceneAsync(sceneNo);
   co_await engine::WaitFor(*load);
   Log::Print("Scene Loaded.");
-  // The screen before is gone with every picture and sound only it held.
+  // The screen before is gone with every picture and sound only it held; its letters go
+  // too (the new screen's are drawn again on its first frame).
+  engine::ui::TextAtlas::Shared().Clear();
   if (auto* catalog = engine::World::Current().FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
