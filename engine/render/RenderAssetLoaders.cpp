@@ -111,7 +111,9 @@ LoadedAsset LoadTexture(const DeviceSource& device, const AssetLocation& l, std:
   gpu::TextureOptions options = Options(meta);
   texture->SetFilterMode(options.filter);
   texture->SetWrapMode(options.wrap);
-  // Without a device yet the texture keeps its pixels and reaches the GPU on first use.
+  // Without a device yet the texture keeps its pixels and reaches the GPU on first use;
+  // once there, only a picture asked to stay readable keeps its CPU copy.
+  if (!meta.value("readable", false)) texture->ReleasePixelsOnceUploaded();
   if (gpu::Device* d = device()) texture->Apply(d);
   return {texture, typeid(Texture2D)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Teaches the asset catalogue to load pictures:
-//   "Texture2D"   a PNG as a Texture2D (CPU pixels and a GPU texture)
+//   "Texture2D"   a PNG as a Texture2D: a GPU texture, whose CPU copy is freed once uploaded
+//                 (read back on first pixel access) unless the entry says "readable"
 //   "Sprite"      a PNG as a Sprite; the manifest entry may carry "pixelsPerUnit",
 //                 "pivot" ([x, y] or {"x", "y"}, fractions from the bottom left), "border"
 //                 ([l, b, r, t] or {"left", …}, pixels) and "readable" (keep CPU pixels)
