@@ -9,6 +9,10 @@
 //                 bottom left), optional "pivot", "border", "pixelsPerUnit"}]
 // Both entries may say "filterMode" ("Point" or "Bilinear") and "wrapMode" ("Clamp" or
 // "Repeat"). A file that is not a readable PNG is logged and yields nothing.
+//
+// With PictureSize::FitScreen a sprite (not an atlas, not a readable one) is held at the
+// size the device's screen shows it (PictureDensity.h): on a 540 x 960 window at half
+// its baked width and height, with its pixelsPerUnit and borders halved to match.
 namespace engine {
 
 class AssetCatalog;
@@ -16,8 +20,10 @@ namespace gpu {
 class Device;
 }
 
+enum class PictureSize { Baked, FitScreen };
+
 // Textures are made on `device`, which must outlive the catalogue's loads.
-void RegisterRenderAssetLoaders(AssetCatalog& catalog, gpu::Device& device);
+void RegisterRenderAssetLoaders(AssetCatalog& catalog, gpu::Device& device, PictureSize size = PictureSize::Baked);
 // Textures are made on the device of the render system current when each load runs.
 void RegisterRenderAssetLoaders(AssetCatalog& catalog);
 

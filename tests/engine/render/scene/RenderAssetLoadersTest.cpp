@@ -120,6 +120,33 @@ TEST_F(PictureAssets, TextureGivesUpItsCpuCopyOnceUploadedAndGetsItBackWhenPaint
   EXPECT_TRUE(catalog->LoadNow<Texture2D>("Kept.png")->HoldsPixels());
 }
 
+// On a screen that shows baked pictures at half their pixels a sprite is held at half its
+// size, and keeps its size in the world; on a full-size screen, or when asked to stay
+// readable, it is held as baked.
+TEST_F(PictureAssets, SpritesFitToTheScreenKeepTheirWorldSize) {
+  struct Case {
+    int width, height;
+    const char* address;
+    float textureWidth, pixelsPerUnit, borderLeft;
+  };
+  for (Case c : {Case{540, 960, "Good.png", 4, 2, 0.5f}, Case{1080, 1920, "Good.png", 8, 4, 1},
+                 Case{540, 960, "Listed.png", 8, 125, 1}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.address);
+    AssetCatalog fitted;
+    ASSERT_TRUE(fitted.LoadManifest(dir.string()));
+    auto screen = gpu::NullDevice::Create({.width = c.width, .height = c.height});
+    RegisterRenderAssetLoaders(fitted, *screen, PictureSize::FitScreen);
+    auto sprite = fitted.LoadNow<Sprite>(c.address);
+    auto baked = catalog->LoadNow<Sprite>(c.address);
+    ASSERT_TRUE(sprite && baked);
+    EXPECT_EQ(sprite->texture->Width(), c.textureWidth);
+    EXPECT_EQ(sprite->rect.width, c.textureWidth);
+    EXPECT_EQ(sprite->pixelsPerUnit, c.pixelsPerUnit);
+    EXPECT_EQ(sprite->border.x, c.borderLeft);
+    EXPECT_EQ(sprite->WorldSize(), baked->WorldSize());
+  }
+}
+
 TEST_F(PictureAssets, CorruptPngsAreLoggedAndYieldNothing) {
   AssetHandle bad = catalog->LoadAsync("Bad.png");
   AssetHandle garbled = catalog->LoadAsync("Garbled.png");
