@@ -7,16 +7,7 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-3}
 app="$build/src/wendrix"
-command -v Xvfb > /dev/null || { echo "Xvfb is not installed (scripts/install-deps.sh)" >&2; exit 2; }
-work=$(mktemp -d)
-display=":$((90 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2> /dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/private_display.sh"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ { printf "%d", $2 / 1024 }' "/proc/$1/status"; }

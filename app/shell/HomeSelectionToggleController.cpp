@@ -7,6 +7,7 @@
 #include "app/shell/ReceivedCallingManager.h"
 #include "app/shell/SelectionScreenHandler.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 using VedeZerEdodoz::GameConstants;
 using VedeZerEdodoz::PluginManager;
@@ -57,7 +58,15 @@ void HomeSelectionToggleController::Start() {
 }
 
 void HomeSelectionToggleController::SetHomeScreen(bool val) {
-  if (homeScreenGameobject) homeScreenGameobject->SetActive(val);
+  if (!homeScreenGameobject) return;
+  if (val) {
+    homeScreenGameobject->SetActive(true);
+    return;
+  }
+  // Hidden for good: the way back to it loads the scene again, so the layer goes now
+  // with the pictures only it shows (the phone, its sky, the play button).
+  homeScreenGameobject->SetActive(false);
+  engine::Destroy(homeScreenGameobject.Get());
 }
 
 void HomeSelectionToggleController::OnSceneReveal() {

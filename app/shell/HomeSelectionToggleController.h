@@ -25,6 +25,7 @@ class HomeSelectionToggleController : public engine::Component {
   std::shared_ptr<VedeZerEdodoz::SceneHandler::SceneEvent> sceneEvent;
 
   void PerformAnimMethod();
+  // Shows the home layer, or hides it for good (it is destroyed, and its pictures freed).
   void SetHomeScreen(bool val);
   void SetInitSelectionScreen(bool val) { initSelScreen = val; }
   bool GetInitSelectionScreen() const { return initSelScreen; }

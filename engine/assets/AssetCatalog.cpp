@@ -1,5 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -258,6 +260,11 @@ int AssetCatalog::UnloadUnusedAssets() {
       ++it;
     }
   }
+  for (auto it = _shared.begin(); it != _shared.end();)
+    it = it->second.value.expired() ? _shared.erase(it) : std::next(it);
+  // What the last screen's pictures and sounds freed goes back to the system now, rather
+  // than staying in the heap's free lists until something else fits there.
+  malloc_trim(0);
   return n;
 }
 

@@ -68,7 +68,8 @@ class AssetCatalog : public System {
   std::vector<AssetLocation> ResourcesUnder(const std::string& folder, const std::string& type = "") const;
 
   void Release(LoadOperation& op);
-  // Forgets cached assets that no live handle holds.
+  // Forgets cached assets that no live handle holds and gives the memory they and the
+  // screens before freed back to the system (called after every change of screen).
   int UnloadUnusedAssets();
   std::size_t CachedCount() const { return _cache.size(); }
 

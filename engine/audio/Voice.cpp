@@ -20,9 +20,9 @@ bool Wrap(double& position, double length, bool loop) {
   return true;
 }
 
-template <int Channels>
-void MixFrames(Voice& v, float* out, int frames, double step, float gain, bool loop) {
-  const float* s = v.clip->Samples().data();
+// Sample is float (full scale 1) or std::int16_t (full scale 32768, folded into the gain).
+template <int Channels, typename Sample>
+void MixFrames(Voice& v, const Sample* s, float* out, int frames, double step, float gain, bool loop) {
   const std::int64_t length = v.clip->Frames();
   const double lengthD = static_cast<double>(length);
   double pos = v.position;
@@ -31,10 +31,15 @@ void MixFrames(Voice& v, float* out, int frames, double step, float gain, bool l
     std::int64_t i1 = i0 + 1;
     if (i1 >= length) i1 = loop ? 0 : length - 1;
     auto frac = static_cast<float>(pos - static_cast<double>(i0));
-    const float* a = s + i0 * Channels;
-    const float* b = s + i1 * Channels;
-    float left = a[0] + (b[0] - a[0]) * frac;
-    float right = Channels == 2 ? a[1] + (b[1] - a[1]) * frac : left;
+    const Sample* a = s + i0 * Channels;
+    const Sample* b = s + i1 * Channels;
+    auto a0 = static_cast<float>(a[0]), b0 = static_cast<float>(b[0]);
+    float left = a0 + (b0 - a0) * frac;
+    float right = left;
+    if constexpr (Channels == 2) {
+      auto a1 = static_cast<float>(a[1]), b1 = static_cast<float>(b[1]);
+      right = a1 + (b1 - a1) * frac;
+    }
     out[2 * k] += left * gain;
     out[2 * k + 1] += right * gain;
     pos += step;
@@ -61,10 +66,21 @@ void Voice::MixInto(float* out, int frames, double step, float gain, bool loop) 
     Skip(step * frames, loop);
     return;
   }
-  if (clip->Channels() == 2)
-    MixFrames<2>(*this, out, frames, step, gain, loop);
+  auto pcm16 = clip->Pcm16Samples();
+  bool stereo = clip->Channels() == 2;
+  if (!pcm16.empty()) {
+    float g = gain / 32768.0f;
+    if (stereo)
+      MixFrames<2>(*this, pcm16.data(), out, frames, step, g, loop);
+    else
+      MixFrames<1>(*this, pcm16.data(), out, frames, step, g, loop);
+    return;
+  }
+  const float* samples = clip->FloatSamples().data();
+  if (stereo)
+    MixFrames<2>(*this, samples, out, frames, step, gain, loop);
   else
-    MixFrames<1>(*this, out, frames, step, gain, loop);
+    MixFrames<1>(*this, samples, out, frames, step, gain, loop);
 }
 
 void Voice::Skip(double clipFrames, bool loop) {

@@ -152,7 +152,14 @@ std::shared_ptr<const AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, 
   if (frames == 0) return Fail(name, "no samples");
 
   std::size_t sampleBytes = static_cast<std::size_t>(format->bits / 8);
-  std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
+  std::size_t count = frames * static_cast<std::size_t>(format->channels);
+  if (format->tag != kFormatFloat && format->bits == 16) {
+    // Kept as they are: half the memory of floats, and nothing lost.
+    std::vector<std::int16_t> pcm(count);
+    for (std::size_t i = 0; i < count; ++i) pcm[i] = static_cast<std::int16_t>(Read16(&data[i * 2]));
+    return AudioClip::FromPcm16(name, std::move(pcm), format->channels, static_cast<int>(format->sampleRate));
+  }
+  std::vector<float> samples(count);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = DecodeSample(&data[i * sampleBytes], *format);
   return AudioClip::FromSamples(name, std::move(samples), format->channels,
                                 static_cast<int>(format->sampleRate));

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureDensity.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
@@ -111,22 +112,38 @@ LoadedAsset LoadTexture(const DeviceSource& device, const AssetLocation& l, std:
   gpu::TextureOptions options = Options(meta);
   texture->SetFilterMode(options.filter);
   texture->SetWrapMode(options.wrap);
-  // Without a device yet the texture keeps its pixels and reaches the GPU on first use.
+  // Without a device yet the texture keeps its pixels and reaches the GPU on first use;
+  // once there, only a picture asked to stay readable keeps its CPU copy.
+  if (!meta.value("readable", false)) texture->ReleasePixelsOnceUploaded();
   if (gpu::Device* d = device()) texture->Apply(d);
   return {texture, typeid(Texture2D)};
 }
 
-LoadedAsset LoadSprite(const DeviceSource& device, const AssetLocation& l, std::string& error) {
+// Halves the picture while the screen shows it at half its pixels or fewer; pixelsPerUnit
+// and the borders follow, so the sprite keeps its size in the world.
+void FitToScreen(gpu::Device* device, gpu::Image& image, float& pixelsPerUnit, Vec4& border) {
+  int reduction = device ? PictureReduction(device->FrameWidth(), device->FrameHeight()) : 1;
+  for (; reduction > 1 && image.width % 2 == 0 && image.height % 2 == 0; reduction /= 2) {
+    image = HalveImage(image);
+    pixelsPerUnit /= 2;
+    border = {border.x / 2, border.y / 2, border.z / 2, border.w / 2};
+  }
+}
+
+LoadedAsset LoadSprite(const DeviceSource& device, PictureSize size, const AssetLocation& l, std::string& error) {
   auto image = ReadPng(l, error);
   if (!image) return {};
   Json meta = Meta(l);
   std::string name = Stem(l);
+  float pixelsPerUnit = Number(meta, "pixelsPerUnit", 125);
+  Vec4 border = Border(meta);
+  bool readable = meta.value("readable", false);
+  if (size == PictureSize::FitScreen && !readable) FitToScreen(device(), *image, pixelsPerUnit, border);
   auto texture = Upload(device, *image, meta, name, error);
   if (!texture) return {};
-  auto sprite = Sprite::Create(texture, {}, Pivot(meta, {0.5f, 0.5f}), Number(meta, "pixelsPerUnit", 125),
-                               Border(meta));
+  auto sprite = Sprite::Create(texture, {}, Pivot(meta, {0.5f, 0.5f}), pixelsPerUnit, border);
   sprite->name = name;
-  if (meta.value("readable", false)) sprite->pixels = std::make_shared<const gpu::Image>(std::move(*image));
+  if (readable) sprite->pixels = std::make_shared<const gpu::Image>(std::move(*image));
   return {sprite, typeid(Sprite)};
 }
 
@@ -159,24 +176,24 @@ LoadedAsset LoadAtlas(const DeviceSource& device, const AssetLocation& l, std::s
   return {atlas, typeid(SpriteAtlas)};
 }
 
-void Register(AssetCatalog& catalog, DeviceSource device) {
+void Register(AssetCatalog& catalog, DeviceSource device, PictureSize size) {
   catalog.RegisterLoader(
       "Texture2D", [device](const AssetLocation& l, std::string& e) { return LoadTexture(device, l, e); });
   catalog.RegisterLoader(
-      "Sprite", [device](const AssetLocation& l, std::string& e) { return LoadSprite(device, l, e); });
+      "Sprite", [device, size](const AssetLocation& l, std::string& e) { return LoadSprite(device, size, l, e); });
   catalog.RegisterLoader(
       "SpriteAtlas", [device](const AssetLocation& l, std::string& e) { return LoadAtlas(device, l, e); });
 }
 
 }  // namespace
 
-void RegisterRenderAssetLoaders(AssetCatalog& catalog, gpu::Device& device) {
+void RegisterRenderAssetLoaders(AssetCatalog& catalog, gpu::Device& device, PictureSize size) {
   gpu::Device* d = &device;
-  Register(catalog, [d] { return d; });
+  Register(catalog, [d] { return d; }, size);
 }
 
 void RegisterRenderAssetLoaders(AssetCatalog& catalog) {
-  Register(catalog, [] { return RenderSystem::CurrentDevice(); });
+  Register(catalog, [] { return RenderSystem::CurrentDevice(); }, PictureSize::Baked);
 }
 
 }  // namespace engine

@@ -27,8 +27,33 @@ void Texture2D::SetWrapMode(gpu::TextureWrap wrap) {
   if (_texture) _texture->SetWrap(wrap);
 }
 
+gpu::Image& Texture2D::Pixels() const {
+  if (HoldsPixels() || _image.Empty()) return _image;
+  // Read or written after the copy was given up: a game works on this picture, so it
+  // keeps its pixels from now on.
+  _releaseOnUpload = false;
+  gpu::Image back = _texture ? _texture->ReadPixels() : gpu::Image{};
+  if (back.width != _image.width || back.height != _image.height) {
+    Log::Error("Texture2D " + name + ": pixels could not be read back from the GPU; they start transparent");
+    back = gpu::Image(_image.width, _image.height);
+  }
+  _image = std::move(back);
+  return _image;
+}
+
+void Texture2D::ReleasePixelsOnceUploaded() {
+  _releaseOnUpload = true;
+  ReleaseIfUploaded();
+}
+
+void Texture2D::ReleaseIfUploaded() {
+  if (!_releaseOnUpload || !_texture) return;
+  std::vector<std::uint8_t>().swap(_image.rgba);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
-  int w = _image.width, h = _image.height;
+  const gpu::Image& image = Pixels();
+  int w = image.width, h = image.height;
   if (_options.wrap == gpu::TextureWrap::Repeat) {
     x = ((x % w) + w) % w;
     y = ((y % h) + h) % h;
@@ -36,11 +61,11 @@ Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
   }
-  return _image.At(x, y).ToColor();
+  return image.At(x, y).ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
-  if (x >= 0 && y >= 0 && x < _image.width && y < _image.height) _image.Set(x, y, gpu::Pixel::FromColor(c));
+  if (x >= 0 && y >= 0 && x < _image.width && y < _image.height) Pixels().Set(x, y, gpu::Pixel::FromColor(c));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -53,10 +78,11 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+  const gpu::Image& image = Pixels();
   std::vector<Color> out;
-  out.reserve(static_cast<std::size_t>(_image.width) * _image.height);
-  for (int y = 0; y < _image.height; ++y)
-    for (int x = 0; x < _image.width; ++x) out.push_back(_image.At(x, y).ToColor());
+  out.reserve(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) out.push_back(image.At(x, y).ToColor());
   return out;
 }
 
@@ -83,24 +109,31 @@ void Texture2D::Reinitialize(int width, int height) {
 bool Texture2D::ReadPixels(RenderTexture& source, Rect area, int destX, int destY) {
   gpu::Image pixels = source.ReadPixels();
   if (pixels.Empty()) return false;
+  gpu::Image& image = Pixels();
   int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
   for (int j = 0; j < static_cast<int>(area.height); ++j)
     for (int i = 0; i < static_cast<int>(area.width); ++i) {
       int sx = x0 + i, sy = y0 + j, dx = destX + i, dy = destY + j;
       if (sx < 0 || sy < 0 || sx >= pixels.width || sy >= pixels.height) continue;
-      if (dx < 0 || dy < 0 || dx >= _image.width || dy >= _image.height) continue;
-      _image.Set(dx, dy, pixels.At(sx, sy));
+      if (dx < 0 || dy < 0 || dx >= image.width || dy >= image.height) continue;
+      image.Set(dx, dy, pixels.At(sx, sy));
     }
   return true;
 }
 
 bool Texture2D::Apply(gpu::Device* device) {
-  if (_texture && _texture->Width() == _image.width && _texture->Height() == _image.height)
-    return _texture->Update(_image);
+  // Released pixels are the GPU's already: nothing was edited since.
+  if (!HoldsPixels() && _texture) return true;
+  if (_texture && _texture->Width() == _image.width && _texture->Height() == _image.height) {
+    bool updated = _texture->Update(_image);
+    ReleaseIfUploaded();
+    return updated;
+  }
   if (!device) device = RenderSystem::CurrentDevice();
   if (!device) return false;
   _texture = device->CreateTexture(_image, _options);
   if (_texture) _texture->SetName(name);
+  ReleaseIfUploaded();
   return _texture != nullptr;
 }
 
@@ -119,10 +152,13 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
   _image = std::move(*decoded);
   if (_texture && (_texture->Width() != _image.width || _texture->Height() != _image.height))
     _texture.reset();
-  if (_texture) _texture->Update(_image);
+  if (_texture) {
+    _texture->Update(_image);
+    ReleaseIfUploaded();
+  }
   return true;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return gpu::EncodePng(_image); }
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return gpu::EncodePng(Pixels()); }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A picture kept in both places: its pixels in CPU memory, which game code reads and
 // writes (painting, colour picking), and a GPU texture that materials and sprites draw
-// with. Edits reach the GPU on Apply.
+// with. Edits reach the GPU on Apply. A picture that is only drawn (the asset loader's)
+// gives up its CPU copy once the texture holds it; the first read or write of its pixels
+// brings them back from the GPU and keeps them from then on, for a game that paints.
 //
 //   auto tex = std::make_shared<Texture2D>(256, 256);
 //   tex->SetPixel(10, 20, Color{1, 0, 0, 1});
@@ -50,8 +52,8 @@ class Texture2D {
   // A block of pixels; false (logged) when the count does not match.
   bool SetPixels(std::span<const Color> colors);
   bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
-  std::span<const std::uint8_t> GetRawTextureData() const { return _image.rgba; }
-  const gpu::Image& image() const { return _image; }
+  std::span<const std::uint8_t> GetRawTextureData() const { return Pixels().rgba; }
+  const gpu::Image& image() const { return Pixels(); }
   // Changes the size; the pixels become transparent black.
   void Reinitialize(int width, int height);
   // Copies a rectangle of a render texture (origin bottom left) to (destX, destY).
@@ -68,8 +70,19 @@ class Texture2D {
   bool LoadImage(std::span<const std::uint8_t> png);
   std::vector<std::uint8_t> EncodeToPNG() const;
 
+  // From now on the CPU copy is freed whenever the GPU texture holds the pixels (at once,
+  // if it already does).
+  void ReleasePixelsOnceUploaded();
+  // Whether the pixels are in CPU memory now (false while only the GPU holds them).
+  bool HoldsPixels() const { return !_image.rgba.empty(); }
+
  private:
-  gpu::Image _image;
+  // The CPU pixels, read back from the GPU first if they were given up.
+  gpu::Image& Pixels() const;
+  void ReleaseIfUploaded();
+
+  mutable gpu::Image _image;  // width and height stay set while the pixels are released
+  mutable bool _releaseOnUpload = false;
   gpu::TextureOptions _options;
   std::shared_ptr<gpu::Texture> _texture;
 };

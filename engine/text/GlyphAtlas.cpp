@@ -37,6 +37,8 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   }
   if (!rect && static_cast<int>(pages_.size()) < maxPages_) {
     pages_.push_back(std::make_unique<AtlasPage>(pageSize_));
+    Log::Info("Text: glyph atlas page " + std::to_string(pages_.size()) + " of " + std::to_string(maxPages_) +
+              " opened (" + std::to_string(glyphs_.size()) + " glyphs before it)");
     rect = pages_.back()->Insert(bitmap);
     glyph.page = static_cast<int>(pages_.size()) - 1;
   }

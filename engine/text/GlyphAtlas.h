@@ -28,8 +28,11 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  static constexpr int kDefaultPageSize = 1024;
-  static constexpr int kDefaultMaxPages = 8;
+  // A page is 1 MB in CPU memory and as much again on the GPU; one holds the letters of a
+  // screen at 540 x 960, a few those of 1080 x 1920. The atlas is started over at every
+  // change of screen, so the pages held are what one screen needs, never more than 16.
+  static constexpr int kDefaultPageSize = 512;
+  static constexpr int kDefaultMaxPages = 16;
 
   explicit GlyphAtlas(int pageSize = kDefaultPageSize, int maxPages = kDefaultMaxPages);
 

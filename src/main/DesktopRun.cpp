@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "AppHost.h"
 #include "Runtime.h"
 #include "StopSignals.h"
 #include "WindowLock.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Services.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/Script.h"
 
 namespace wendrix {
 
@@ -72,6 +74,12 @@ double RunSeconds() {
 }  // namespace
 
 int RunDesktop(const Options& options) {
+  std::vector<engine::testing::ScriptCommand> script;
+  if (!options.script.empty()) {
+    auto loaded = engine::testing::LoadScript(options.script);
+    if (!loaded) return 2;
+    script = std::move(*loaded);
+  }
   Runtime rt(options);
   if (!rt.ok()) return 1;
   SDL_Window* window = rt.device() ? rt.device()->Window() : nullptr;
@@ -86,7 +94,9 @@ int RunDesktop(const Options& options) {
   long long frames = 0;
   InstallStopSignals();
   ApplyStartOptions(options);
-  while (!rt.world().quitRequested() && !StopRequested()) {
+  // One frame of the window: its events, the world's tick in real time, then the wait
+  // the display's refresh asks for.
+  auto frame = [&] {
     PumpEvents(window, state);
     KeepWindowMode(window);
     FollowWindowFocus(window, std::chrono::duration<double>(clock::now().time_since_epoch()).count());
@@ -103,9 +113,20 @@ int RunDesktop(const Options& options) {
     pacer.FrameStarted(seconds(now), unseen ? 10 : rt.world().clock().targetFrameRate());
     rt.world().Tick(dt);
     ++frames;
-    if (runFor > 0 && seconds(clock::now()) >= runFor) break;
     double wait = pacer.WaitAt(seconds(clock::now()));
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  };
+  auto over = [&] {
+    return rt.world().quitRequested() || StopRequested() || (runFor > 0 && seconds(clock::now()) >= runFor);
+  };
+  if (!script.empty() || options.monkeySeconds > 0) {
+    // A script or the monkey plays in the window in real time, then the window closes.
+    AppHost host(rt, [&] {
+      if (!over()) frame();
+    });
+    RunScriptAndMonkey(options, script, host);
+  } else {
+    while (!over()) frame();
   }
   if (runFor > 0 && rt.device())
     engine::Log::Info(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenPoint.h"
+#include "app/shell/GameScreenHandler.h"
 #include "app/shell/SelectionScreenHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,9 @@ constexpr int kGameScene = 3;
 constexpr double kFramesPerSecond = 60;
 // After this long in one game the monkey leans on the back button.
 constexpr double kPlayBeforeBackSeconds = 40;
+// Going home: a curtain closes and opens between screens in well under this many frames.
+constexpr int kSettleFrames = 300;
+constexpr int kHomeAttempts = 12;
 
 std::string Describe(engine::Vec2 p) {
   char text[48];
@@ -35,6 +39,7 @@ void Monkey::Play(double seconds) {
   long long end = _frames + static_cast<long long>(seconds * kFramesPerSecond);
   Say("Monkey: playing for " + std::to_string(static_cast<int>(seconds)) + " s");
   while (_frames < end && !_host.world().quitRequested()) Act();
+  GoHome();
   Say("Monkey: done after " + std::to_string(_frames) + " frames");
 }
 
@@ -175,6 +180,36 @@ void Monkey::Back() {
   Wait(2);
   engine::Input::InjectKey(engine::KeyCode::Escape, false);
   Wait(1);
+}
+
+void Monkey::GoHome() {
+  Say("Monkey: going back to the home screen");
+  for (int attempt = 0; attempt < kHomeAttempts && !_host.world().quitRequested(); ++attempt) {
+    if (!InAGame() && ScreenPointOf("PlayButton")) {
+      Say("Monkey: on the home screen");
+      Wait(kSettleFrames);
+      return;
+    }
+    // A panel or the parental gate first (its close button), then out of a game to the
+    // selection screen, whose back button leads home.
+    if (auto close = ScreenPointOf("CloseButton"))
+      TapAt(*close, "CloseButton");
+    else if (auto back = ScreenPointOf("BackButton"))
+      TapAt(*back, "BackButton");
+    else if (auto* game = InAGame() ? GameScreenHandler::Instance() : nullptr)
+      LeaveGame(*game);
+    else
+      Back();
+    Wait(kSettleFrames);
+  }
+  Say("Monkey: did not find the way back to the home screen");
+}
+
+// Some games hide their back button for a while (a call in progress); a parent leaving
+// then does what the button would.
+void Monkey::LeaveGame(GameScreenHandler& game) {
+  Say("Monkey: leaves the game as its back button would");
+  game.OnBackButtonClick();
 }
 
 void Monkey::Wait(int frames) {

@@ -15,6 +15,7 @@
 namespace engine::testing {
 class ScriptHost;
 }
+class GameScreenHandler;
 
 namespace wendrix {
 
@@ -24,7 +25,8 @@ class Monkey {
   // Keeps to one game: whenever the monkey finds itself outside it (it may still press
   // back), it goes straight back in, and it never leans on the back button.
   void KeepTo(std::string game) { _game = std::move(game); }
-  // Plays for `seconds` of simulated time (or until the app quits).
+  // Plays for `seconds` of simulated time (or until the app quits), then goes back to the
+  // home screen and stays there a few seconds, as a toy handed back.
   void Play(double seconds);
 
  private:
@@ -36,6 +38,8 @@ class Monkey {
   void ManyFingers();
   void MashKeys();
   void Back();
+  void GoHome();
+  void LeaveGame(GameScreenHandler& game);
   void Wait(int frames);
   bool InAGame() const;
   engine::Vec2 AnyPoint();

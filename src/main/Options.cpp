@@ -7,11 +7,13 @@
 namespace wendrix {
 
 const char* Usage() {
-  return "usage: wendrix [--headless [--script FILE] [--monkey SECONDS]] [--seed N] [--data-dir DIR] [--size WxH]"
+  return "usage: wendrix [--headless] [--script FILE] [--monkey SECONDS] [--seed N] [--data-dir DIR] [--size WxH]"
          " [--asset-dir DIR] [--scene N]\n"
          "  --fullscreen / --windowed   the window's mode, remembered from now on (F11 switches)\n"
          "  --lock turns the toddler lock on: full screen, keys ignored, quitting through the parental gate\n"
-         "  --monkey plays at random for that many simulated seconds (after the script, if any);\n"
+         "  --script and --monkey play in the window too (in real time), which closes after them\n"
+         "  --monkey plays at random for that many simulated seconds (after the script, if any),\n"
+         "    then goes back to the home screen;\n"
          "    --monkey-game NAME keeps it to one game\n"
          "  --scene 99 opens the engine demo\n";
 }

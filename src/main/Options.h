@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the executable:
-//   wendrix [--headless [--script FILE] [--monkey SECONDS]] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--demo] [--scene N]
+//   wendrix [--headless] [--script FILE] [--monkey SECONDS] [--seed N] [--data-dir DIR] [--size WxH] [--asset-dir DIR] [--demo] [--scene N]
 #include <optional>
 #include <string>
 
@@ -9,7 +9,7 @@ namespace wendrix {
 struct Options {
   bool headless = false;
   std::string script;
-  double monkeySeconds = 0;  // headless: seeded random play for this long, after the script
+  double monkeySeconds = 0;  // seeded random play for this long, after the script
   std::string monkeyGame;    // keep the monkey to this game (empty: the whole app)
   unsigned seed = 12345;
   std::string dataDir;

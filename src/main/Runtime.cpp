@@ -76,7 +76,8 @@ Runtime::Runtime(const Options& o) {
   auto& render = w.GetSystem<engine::RenderSystem>();
   render.SetDevice(_device);
   auto& catalog = w.GetSystem<engine::AssetCatalog>();
-  engine::RegisterRenderAssetLoaders(catalog, *_device);
+  // Pictures are held at the size the screen shows them: a quarter of the memory at 540 x 960.
+  engine::RegisterRenderAssetLoaders(catalog, *_device, engine::PictureSize::FitScreen);
   catalog.LoadManifest(assets);
   content::RegisterContent(w);
   engine::SceneManager::LoadSceneAsync(o.demo ? content::demo::kDemoSceneIndex : o.scene);

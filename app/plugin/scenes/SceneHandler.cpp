@@ -4,8 +4,10 @@
 #include "app/plugin/PluginManager.h"
 #include "app/plugin/scenes/SceneTransitionEventHandler.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace VedeZerEdodoz {
 
@@ -35,6 +37,10 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   auto load = engine::SceneManager::LoadSceneAsync(sceneNo);
   co_await engine::WaitFor(*load);
   Log::Print("Scene Loaded.");
+  // The screen before is gone with every picture and sound only it held; its letters go
+  // too (the new screen's are drawn again on its first frame).
+  engine::ui::TextAtlas::Shared().Clear();
+  if (auto* catalog = engine::World::Current().FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
     OnInterstitialWanted().Invoke();

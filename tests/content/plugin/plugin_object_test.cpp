@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
@@ -151,6 +152,19 @@ TEST_F(PluginObject, EverySceneLoadWaitsForTheHalfCloseOfItsOwnCurtain) {
     EXPECT_GE(loadedAt - tapped, 0.45 + 0.65 - 0.02) << "round " << round;
     tw.StepSeconds(2);
   }
+}
+
+// The screen before takes its letters with it: the shared glyph atlas starts over once
+// the new scene is in, not before (the curtain's own text is still drawn over the old).
+TEST_F(PluginObject, ASceneSwitchStartsTheGlyphAtlasOverOnceTheSceneIsIn) {
+  auto& atlas = engine::ui::TextAtlas::Shared();
+  std::uint64_t before = atlas.generation();
+  facade->SwitchScene(GameScene::SelectionScreen);
+  tw.StepSeconds(0.3f);
+  EXPECT_EQ(atlas.generation(), before);  // still closing over the old screen
+  ASSERT_TRUE(StepUntilLogged("Scene Loaded.", 3));
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+  EXPECT_GT(atlas.generation(), before);
 }
 
 TEST_F(PluginObject, ParentalGateAcceptsAgesFrom18To100) {

@@ -140,6 +140,31 @@ TEST_F(AudioMixOutput, ResamplesByLinearInterpolation) {
   }
 }
 
+// A clip held as 16-bit samples mixes as its float twin does: mono and stereo, resampled,
+// under a voice gain.
+TEST_F(AudioMixOutput, SixteenBitClipsMixAsTheirFloatTwins) {
+  const std::vector<std::int16_t> pcm = {0, 8192, -16384, 32767, -32768, 4096, 12288, -8192};
+  std::vector<float> floats;
+  for (std::int16_t v : pcm) floats.push_back(static_cast<float>(v) / 32768.0f);
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(std::to_string(channels) + " channels");
+    std::vector<std::vector<float>> outputs;
+    for (auto clip : {AudioClip::FromPcm16("pcm", pcm, channels, 24000),
+                      AudioClip::FromSamples("float", floats, channels, 24000)}) {
+      Mixer fresh;
+      AudioSourceId s = fresh.CreateSource();
+      fresh.SetClip(s, clip);
+      fresh.SetVolume(s, 0.5f);
+      fresh.Play(s);
+      outputs.emplace_back(12, 99.0f);
+      fresh.Mix(outputs.back().data(), 6);
+    }
+    ExpectFrames(outputs[0], outputs[1]);
+    // Frame 1 lies halfway between the first two (left) samples, at half volume.
+    EXPECT_NEAR(outputs[0][2], channels == 1 ? 0.0625f : -0.125f, 1e-6);
+  }
+}
+
 TEST_F(AudioMixOutput, VoiceEndsMidBufferAndLeavesSilence) {
   AudioSourceId s = Playing(Mono({0.5f, 0.5f, 0.5f}));
   std::vector<float> left = Left(6);

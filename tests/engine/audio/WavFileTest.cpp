@@ -159,6 +159,17 @@ TEST(AudioWavDecode, ReadsEveryFormatItAccepts) {
   }
 }
 
+// 16-bit PCM, what every baked sound is, stays 16-bit in memory: half of what floats take.
+TEST(WavFile, SixteenBitPcmIsHeldAsSixteenBitSamples) {
+  auto clip = DecodeWav(Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16)), Chunk("data", Pcm16({16384, -16384, 7, -7}))}),
+                        "pcm");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Pcm16Samples().size(), 4u);
+  EXPECT_TRUE(clip->FloatSamples().empty());
+  EXPECT_EQ(clip->SampleBytes(), 8u);
+  EXPECT_EQ(clip->Frames(), 2);
+}
+
 struct BadCase {
   const char* what;
   Bytes file;

@@ -35,6 +35,7 @@ class PictureAssets : public NullSceneTest {
       {"address": "Bad.png", "type": "Sprite", "path": "bad.png"},
       {"address": "Garbled.png", "type": "Texture2D", "path": "garbled.png"},
       {"address": "Paper.png", "type": "Texture2D", "path": "good.png", "filterMode": "Point", "wrapMode": "Repeat"},
+      {"address": "Kept.png", "type": "Texture2D", "path": "good.png", "readable": true},
       {"address": "Icons", "type": "SpriteAtlas", "path": "good.png", "pixelsPerUnit": 2,
        "sprites": [{"name": "left", "rect": [0, 0, 4, 4]},
                    {"name": "right", "rect": {"x": 4, "y": 0, "width": 4, "height": 4}, "pivot": [0, 0]},
@@ -97,6 +98,53 @@ TEST_F(PictureAssets, TextureKeepsPixelsAndSamplingSettings) {
   EXPECT_EQ(paper->wrapMode(), gpu::TextureWrap::Repeat);
   ASSERT_TRUE(paper->texture());
   EXPECT_EQ(paper->texture()->Filter(), gpu::TextureFilter::Point);
+}
+
+// A picture that is only drawn holds no CPU copy; a game that reads or paints on it gets
+// the pixels back from the GPU, and its edits reach the GPU again.
+TEST_F(PictureAssets, TextureGivesUpItsCpuCopyOnceUploadedAndGetsItBackWhenPainted) {
+  auto paper = catalog->LoadNow<Texture2D>("Paper.png");
+  ASSERT_TRUE(paper && paper->texture());
+  EXPECT_FALSE(paper->HoldsPixels());
+  EXPECT_EQ(paper->width(), 8);
+  EXPECT_EQ(paper->GetPixel(0, 3), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(paper->GetPixel(5, 1), (Color{0, 0, 1, 1}));
+  EXPECT_TRUE(paper->HoldsPixels());
+
+  paper->SetPixel(5, 1, Color{0, 1, 0, 1});
+  ASSERT_TRUE(paper->Apply());
+  EXPECT_TRUE(paper->HoldsPixels());  // painted on once: kept from now on
+  EXPECT_EQ(paper->texture()->ReadPixels().At(5, 1), (gpu::Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(paper->texture()->ReadPixels().At(0, 3), (gpu::Pixel{255, 0, 0, 255}));
+
+  EXPECT_TRUE(catalog->LoadNow<Texture2D>("Kept.png")->HoldsPixels());
+}
+
+// On a screen that shows baked pictures at half their pixels a sprite is held at half its
+// size, and keeps its size in the world; on a full-size screen, or when asked to stay
+// readable, it is held as baked.
+TEST_F(PictureAssets, SpritesFitToTheScreenKeepTheirWorldSize) {
+  struct Case {
+    int width, height;
+    const char* address;
+    float textureWidth, pixelsPerUnit, borderLeft;
+  };
+  for (Case c : {Case{540, 960, "Good.png", 4, 2, 0.5f}, Case{1080, 1920, "Good.png", 8, 4, 1},
+                 Case{540, 960, "Listed.png", 8, 125, 1}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.address);
+    AssetCatalog fitted;
+    ASSERT_TRUE(fitted.LoadManifest(dir.string()));
+    auto screen = gpu::NullDevice::Create({.width = c.width, .height = c.height});
+    RegisterRenderAssetLoaders(fitted, *screen, PictureSize::FitScreen);
+    auto sprite = fitted.LoadNow<Sprite>(c.address);
+    auto baked = catalog->LoadNow<Sprite>(c.address);
+    ASSERT_TRUE(sprite && baked);
+    EXPECT_EQ(sprite->texture->Width(), c.textureWidth);
+    EXPECT_EQ(sprite->rect.width, c.textureWidth);
+    EXPECT_EQ(sprite->pixelsPerUnit, c.pixelsPerUnit);
+    EXPECT_EQ(sprite->border.x, c.borderLeft);
+    EXPECT_EQ(sprite->WorldSize(), baked->WorldSize());
+  }
 }
 
 TEST_F(PictureAssets, CorruptPngsAreLoggedAndYieldNothing) {
