@@ -15,6 +15,12 @@ constexpr std::uint64_t kPrime = 0x100000001b3ULL;
 
 std::uint64_t TargetId(const FrameState& state) { return state.target ? state.target->Id() : 0; }
 
+// Whether the material's "_Color", if it has one, is at full alpha.
+bool TintIsOpaque(const Material& material) {
+  const PropertyValue* tint = material.Properties().Find("_Color");
+  return !tint || (std::holds_alternative<Vec4>(*tint) && std::get<Vec4>(*tint).w >= 1);
+}
+
 // A sprite whose texture, tint and vertex colours are all fully opaque, blended the usual
 // way: it replaces every pixel it covers.
 bool Solid(std::span<const Vertex> vertices, const Material& material, const RenderState& state) {
@@ -24,8 +30,7 @@ bool Solid(std::span<const Vertex> vertices, const Material& material, const Ren
     return false;
   std::shared_ptr<Texture> texture = material.MainTexture();
   if (texture && !texture->IsOpaque()) return false;
-  const PropertyValue* tint = material.Properties().Find("_Color");
-  if (tint && (!std::holds_alternative<Vec4>(*tint) || std::get<Vec4>(*tint).w < 1)) return false;
+  if (!TintIsOpaque(material)) return false;
   return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
 }
 
@@ -180,22 +185,15 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
 }
 
-std::vector<WindowCommandPrint> FrameRecorder::WindowPrints(int frameWidth, int frameHeight) const {
+std::vector<WindowCommandPrint> FrameRecorder::WindowPrints(int frameWidth, int frameHeight) {
   std::vector<WindowCommandPrint> prints;
-  for (const Command& c : commands_)
-    if (!c.state.target) prints.push_back({c.print, Bounds(c, frameWidth, frameHeight)});
+  for (Command& c : commands_) {
+    if (c.state.target) continue;
+    c.bounds = Bounds(c, frameWidth, frameHeight);
+    prints.push_back({c.print, c.bounds});
+  }
   return prints;
 }
-
-namespace {
-IntRect Union(IntRect a, IntRect b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-}  // namespace
 
 IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
                       const std::vector<WindowCommandPrint>& after) {
@@ -204,7 +202,7 @@ IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
   // pixel outside every changed pair is covered by the same commands in the same order.
   if (before.size() == after.size()) {
     for (std::size_t i = 0; i < after.size(); ++i)
-      if (!(before[i] == after[i])) changed = Union(changed, Union(before[i].bounds, after[i].bounds));
+      if (!(before[i] == after[i])) changed = IntRect::Union(changed, IntRect::Union(before[i].bounds, after[i].bounds));
     return changed;
   }
   // Otherwise what lies between the longest common start and end.
@@ -213,8 +211,8 @@ IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
   while (head < shorter && before[head] == after[head]) ++head;
   std::size_t tail = 0;
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-  for (std::size_t i = head; i < before.size() - tail; ++i) changed = Union(changed, before[i].bounds);
-  for (std::size_t i = head; i < after.size() - tail; ++i) changed = Union(changed, after[i].bounds);
+  for (std::size_t i = head; i < before.size() - tail; ++i) changed = IntRect::Union(changed, before[i].bounds);
+  for (std::size_t i = head; i < after.size() - tail; ++i) changed = IntRect::Union(changed, after[i].bounds);
   return changed;
 }
 
@@ -293,8 +291,7 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
   if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off ||
       state.depthTest || state.depthWrite)
     return false;
-  const PropertyValue* tint = material.Properties().Find("_Color");
-  if (tint && (!std::holds_alternative<Vec4>(*tint) || std::get<Vec4>(*tint).w < 1)) return false;
+  if (!TintIsOpaque(material)) return false;
   std::shared_ptr<Texture> texture = material.MainTexture();
   return texture && texture->OpaqueCoreUv().width > 0;
 }
@@ -331,7 +328,7 @@ void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std:
   for (const Command& c : commands_) {
     FrameState state = c.state;
     if (windowClip && !state.target) {
-      IntRect area = IntRect::Intersect(Bounds(c, frameWidth, frameHeight), *windowClip);
+      IntRect area = IntRect::Intersect(c.bounds, *windowClip);
       if (area.Empty()) continue;
       IntRect scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowClip) : *windowClip;
       state.scissor = scissor;

@@ -41,13 +41,14 @@ class FrameRecorder {
                   const RenderState& resolved, const Mat4& model, Topology topology);
 
   std::uint64_t Fingerprint() const { return hash_; }
-  // The commands into the window so far, in order, for a frame of this size.
-  std::vector<WindowCommandPrint> WindowPrints(int frameWidth, int frameHeight) const;
+  // The commands into the window so far, in order, for a frame of this size (their boxes are
+  // kept for a Replay with a window clip).
+  std::vector<WindowCommandPrint> WindowPrints(int frameWidth, int frameHeight);
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
   // On the way it leaves out draws that a later opaque picture covers whole, and draws opaque
   // pictures without blending: the same pixels, fewer of them shaded or read back.
-  // With `windowClip`, commands into the window touch only that rectangle (those outside it
-  // are left out); commands into render targets are carried out whole.
+  // With `windowClip` (after WindowPrints), commands into the window touch only that
+  // rectangle (those outside it are left out); commands into render targets are carried out whole.
   void Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip = std::nullopt);
   void Discard();
 
@@ -65,6 +66,7 @@ class FrameRecorder {
     Mat4 model;
     Topology topology = Topology::Triangles;
     std::uint64_t print = 0;  // this command's inputs alone
+    IntRect bounds;           // window pixels it can touch, once WindowPrints has run
   };
 
   Command& Add(Kind kind, const FrameState& state);

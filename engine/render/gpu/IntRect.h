@@ -19,6 +19,15 @@ struct IntRect {
     if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
   }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  static constexpr IntRect Union(IntRect a, IntRect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.width > b.x + b.width ? a.x + a.width : b.x + b.width;
+    int y1 = a.y + a.height > b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 }  // namespace engine::gpu

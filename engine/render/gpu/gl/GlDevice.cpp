@@ -12,6 +12,9 @@
 namespace engine::gpu::gl {
 
 namespace {
+// The colour buffer to read from a framebuffer: a window's back buffer or a target's texture.
+GLenum ColorBufferOf(GLuint framebuffer) { return framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK; }
+
 const char* PropertyKind(const PropertyValue& v) {
   switch (v.index()) {
     case 0:
@@ -68,7 +71,7 @@ bool GlDevice::WindowKeepsPixels() {
     gl.Clear(GL_COLOR_BUFFER_BIT);
     context_->Swap();
     std::uint8_t pixel[4] = {};
-    gl.ReadBuffer(shared_->frameFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+    gl.ReadBuffer(ColorBufferOf(shared_->frameFramebuffer));
     gl.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     kept = pixel[0] == value;
   }
@@ -348,17 +351,11 @@ void GlDevice::BindTexture(int unit, const Texture* texture, const DrawCommand& 
 void GlDevice::SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) {
   GLuint from = 0, to = 0;
   if (!shared_->MakeCurrent() || !FramebufferOf(source, from) || !FramebufferOf(destination, to)) return;
-  const GlApi& gl = shared_->gl;
   int sw = source ? source->Width() : FrameWidth(), sh = source ? source->Height() : FrameHeight();
   int dw = destination ? destination->Width() : FrameWidth(),
       dh = destination ? destination->Height() : FrameHeight();
   if (!destination && inStandIn_) NoteWindowWrite(std::nullopt);
-  cache_.ApplyScissor(std::nullopt);  // a blit copies the whole target, whatever the scissor says
-  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  gl.ReadBuffer(from ? GL_COLOR_ATTACHMENT0 : GL_BACK);
-  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
-                     filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+  CopyColor(from, {0, 0, sw, sh}, to, {0, 0, dw, dh}, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
 }
 
 Image GlDevice::SubmitReadPixels(const RenderTarget* target) {
@@ -368,7 +365,7 @@ Image GlDevice::SubmitReadPixels(const RenderTarget* target) {
   if (!shared_->MakeCurrent() || !FramebufferOf(target, framebuffer)) return image;
   const GlApi& gl = shared_->gl;
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  gl.ReadBuffer(framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  gl.ReadBuffer(ColorBufferOf(framebuffer));
   gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   return image;
 }
@@ -409,11 +406,7 @@ void GlDevice::EnterStandIn() {
   }
   const GlApi& gl = shared_->gl;
   GLuint own = static_cast<const GlRenderTarget&>(*standIn_).Framebuffer();
-  cache_.ApplyScissor(std::nullopt);
-  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, shared_->frameFramebuffer);
-  gl.ReadBuffer(shared_->frameFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
-  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, own);
-  gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  CopyColor(shared_->frameFramebuffer, {0, 0, w, h}, own, {0, 0, w, h}, GL_NEAREST);
   gl.BindFramebuffer(GL_FRAMEBUFFER, own);
   cache_.OpenWriteMasks();
   gl.ClearStencil(windowStencil_);
@@ -424,15 +417,7 @@ void GlDevice::EnterStandIn() {
 void GlDevice::NoteWindowWrite(std::optional<IntRect> area) {
   IntRect whole{0, 0, FrameWidth(), FrameHeight()};
   IntRect a = area ? IntRect::Intersect(*area, whole) : whole;
-  if (a.Empty()) return;
-  if (!standInChanged_) {
-    standInChanged_ = a;
-    return;
-  }
-  IntRect& c = *standInChanged_;
-  int x0 = std::min(c.x, a.x), y0 = std::min(c.y, a.y);
-  int x1 = std::max(c.x + c.width, a.x + a.width), y1 = std::max(c.y + c.height, a.y + a.height);
-  c = {x0, y0, x1 - x0, y1 - y0};
+  standInChanged_ = IntRect::Union(standInChanged_.value_or(IntRect{}), a);
 }
 
 // What the stand-in changed this frame, or all of it when the window does not keep its
@@ -445,14 +430,22 @@ void GlDevice::CopyStandInToWindow() {
   }
   IntRect area = KeepsWindow() ? standInChanged_.value_or(IntRect{}) : IntRect{0, 0, w, h};
   if (area.Empty()) return;
+  CopyColor(static_cast<const GlRenderTarget&>(*standIn_).Framebuffer(), area, shared_->frameFramebuffer, area,
+            GL_NEAREST);
+  shared_->gl.BindFramebuffer(GL_FRAMEBUFFER, shared_->frameFramebuffer);
+}
+
+// Copies (and scales) colour between framebuffers; a blit copies what it is told, whatever
+// the scissor says, so the scissor is dropped first.
+void GlDevice::CopyColor(GLuint from, IntRect source, GLuint to, IntRect destination, GLenum filter) {
   const GlApi& gl = shared_->gl;
   cache_.ApplyScissor(std::nullopt);
-  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<const GlRenderTarget&>(*standIn_).Framebuffer());
-  gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
-  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, shared_->frameFramebuffer);
-  int x1 = area.x + area.width, y1 = area.y + area.height;
-  gl.BlitFramebuffer(area.x, area.y, x1, y1, area.x, area.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  gl.BindFramebuffer(GL_FRAMEBUFFER, shared_->frameFramebuffer);
+  gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  gl.ReadBuffer(ColorBufferOf(from));
+  gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  gl.BlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height, destination.x,
+                     destination.y, destination.x + destination.width, destination.y + destination.height,
+                     GL_COLOR_BUFFER_BIT, filter);
 }
 
 }  // namespace engine::gpu::gl

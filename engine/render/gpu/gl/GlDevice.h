@@ -65,6 +65,7 @@ class GlDevice final : public Device {
   void EnterStandIn();
   void NoteWindowWrite(std::optional<IntRect> area);
   void CopyStandInToWindow();
+  void CopyColor(GLuint from, IntRect source, GLuint to, IntRect destination, GLenum filter);
 
   std::unique_ptr<GlContext> context_;
   std::shared_ptr<GlShared> shared_;
