@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The app in a real window on software GL, as on a family computer without a GPU driver:
 # cores used while the home screen sits idle (5 s after 10 s of life) and resident memory,
-# three runs, under a private Xvfb display; Tux Paint measured the same way when installed.
+# three runs; then the same home screen made static (the game's time stopped after 8 s, so
+# nothing on it moves: what the loop itself costs while there is nothing new to draw); under a private Xvfb display; Tux Paint measured the same way when installed.
 #   bench/window_figures.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -36,6 +37,10 @@ measure() {
 for i in $(seq "$runs"); do
   WENDRIX_RUN_SECONDS=15.5 measure "wendrix home screen (run $i)" "$app" --data-dir "$work/data-$i"
   grep -h "Window frames\|keeps its pixels\|GPU:" "$work/wendrix home screen (run $i).log" | sed "s/^/  /" || true
+done
+for i in $(seq "$runs"); do
+  WENDRIX_RUN_SECONDS=15.5 WENDRIX_STILL_AFTER=8 measure "wendrix static home screen (run $i)" "$app" --data-dir "$work/still-$i"
+  grep -h "Window frames" "$work/wendrix static home screen (run $i).log" | sed "s/^/  /" || true
 done
 if command -v tuxpaint > /dev/null; then
   for i in $(seq "$runs"); do

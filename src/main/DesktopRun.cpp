@@ -71,6 +71,13 @@ double RunSeconds() {
   const char* env = std::getenv("WENDRIX_RUN_SECONDS");
   return env ? std::atof(env) : 0.0;
 }
+
+// WENDRIX_STILL_AFTER=N stops the game's time after N seconds, so nothing on screen moves
+// again: the window benchmark measures what the loop costs while the screen is static.
+double StillAfter() {
+  const char* env = std::getenv("WENDRIX_STILL_AFTER");
+  return env ? std::atof(env) : 0.0;
+}
 }  // namespace
 
 int RunDesktop(const Options& options) {
@@ -89,7 +96,7 @@ int RunDesktop(const Options& options) {
   using clock = std::chrono::steady_clock;
   auto start = clock::now(), last = start;
   auto seconds = [&](clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
-  double runFor = RunSeconds();
+  double runFor = RunSeconds(), stillAfter = StillAfter();
   WindowState state;
   long long frames = 0;
   InstallStopSignals();
@@ -106,6 +113,7 @@ int RunDesktop(const Options& options) {
     if (engine::platform::Services::Display().neverSleep()) SDL_DisableScreenSaver();
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
+    if (stillAfter > 0 && seconds(now) >= stillAfter) dt = 0;
     last = now;
     bool unseen = Unseen(window);
     render.suspended = unseen;
