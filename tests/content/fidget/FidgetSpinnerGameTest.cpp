@@ -3,6 +3,7 @@
 
 #include "app/games/fidget/Fidget_Spinner_Movement.h"
 #include "app/games/fidget/FidgetSpinnerManager.h"
+#include "app/games/fidget/OutlinedSpriteRenderer.h"
 #include "app/plugin/PluginManager.h"
 #include "content/games/fidget/FidgetGames.h"
 #include "content/templates/GameTemplates.h"
@@ -66,7 +67,7 @@ TEST_F(FidgetSpinnerGame, ChoosingAnotherStopsTheSpinResetsItAndShowsTheNewTheme
   EXPECT_FALSE(movement->runSpinner);
   EXPECT_NEAR(manager->spinnerInstance()->transform().eulerAngles().z, 0, 1e-3);
   EXPECT_EQ(Fidget_Spinner_Movement::spinnerNo, 2);
-  EXPECT_EQ(manager->spinnerInstance()->GetComponent<engine::SpriteRenderer>()->sprite(), manager->allSprites[2]);
+  EXPECT_EQ(manager->spinnerInstance()->GetComponent<OutlinedSpriteRenderer>()->sprite(), manager->allSprites[2]);
   EXPECT_EQ(manager->background->sprite(), manager->_backgroundData[2]._backgroundImage);
   EXPECT_EQ(frame.upperPanel, manager->_backgroundData[2]._notificationPanelBackground);
   EXPECT_EQ(manager->transitionpanelImg->color(), manager->_transitionPanelColor[2]);

@@ -1,8 +1,10 @@
 #include "app/games/fidget/Fidget_Spinner_Movement.h"
 #include "app/games/fidget/FidgetSpinnerManager.h"
+#include "app/games/fidget/OutlinedSpriteRenderer.h"
 #include "app/games/fidget/PlayNextPart.h"
 #include "content/games/fidget/FidgetGames.h"
 #include "content/games/fidget/SpinnerLooks.h"
+#include "content/games/fidget/SpinnerShape.h"
 #include "content/templates/GameTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
@@ -40,12 +42,17 @@ std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
   return clip;
 }
 
+std::vector<Vec2> Outline(const SpinnerLook& look) {
+  std::vector<Vec2> corners;
+  for (ShapePoint p : SpinnerOutline(look)) corners.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  return corners;
+}
+
 GameObject* BuildSpinner(Transform* parent) {
   GameObject* spinner = GameObject::Create("Spinner", parent);
   spinner->transform().SetLocalPosition({0, kSpinnerY, 0});
   spinner->transform().SetLocalScale({kSpinnerScale, kSpinnerScale, 1});
-  auto* look = spinner->AddComponent<SpriteRenderer>();
-  look->SetSprite(kit::Picture(SpinnerAddress(0)));
+  spinner->AddComponent<OutlinedSpriteRenderer>()->SetSprite(kit::Picture(SpinnerAddress(0)), Outline(kSpinnerLooks[0]));
   spinner->AddComponent<CircleCollider2D>()->SetRadius(2.5f);
   auto* hum = spinner->AddComponent<AudioSource>();
   auto* start = spinner->AddComponent<AudioSource>();
@@ -101,6 +108,7 @@ void BuildButtons(RectTransform& panel, FidgetSpinnerManager& manager) {
 void BuildThemes(FidgetSpinnerManager& manager) {
   for (int i = 0; i < kSpinnerCount; ++i) {
     manager.allSprites.push_back(kit::Picture(SpinnerAddress(i)));
+    manager.allOutlines.push_back(Outline(kSpinnerLooks[i]));
     manager._backgroundData.push_back({kit::Picture(SpinnerUpperPanelAddress(i)),
                                        kit::Picture(SpinnerBackgroundAddress(i)),
                                        kit::Picture(SpinnerBottomPanelAddress(i)), kit::Picture(SpinnerButtonAddress(i))});
