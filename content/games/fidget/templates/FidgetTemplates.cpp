@@ -79,7 +79,9 @@ GameObject* BuildTwinkles(Transform& parent) {
   ps->main.startColor = ParticleGradient::Between(Color{1, 1, 1, 0.9f}, Color{1, 0.95f, 0.6f, 0.9f});
   ps->emission.rateOverTime = 2;
   ps->shape.shapeType = ParticleShapeType::Box;
-  ps->shape.scale = {8, 0.5f, 1};
+  // As wide as the spinner: the window redraws one box round all that moved, so stars out
+  // to the screen's edges would widen the turning spinner's box to the whole width.
+  ps->shape.scale = {5.5f, 0.5f, 1};
   ps->shape.rotation = {-90, 0, 0};
   ps->colorOverLifetime.enabled = true;
   ps->colorOverLifetime.color = ParticleGradient::Over(Color::White(), Color{1, 1, 1, 0});
