@@ -4,6 +4,7 @@
 
 #include "app/games/common/GameFrame.h"
 #include "app/games/fidget/Fidget_Spinner_Movement.h"
+#include "app/games/fidget/OutlinedSpriteRenderer.h"
 #include "app/plugin/PluginManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,9 @@ void FidgetSpinnerManager::Start() {
 
 void FidgetSpinnerManager::ShowSpinnerLook(int n) {
   if (!spinner || n < 0 || n >= static_cast<int>(allSprites.size())) return;
-  if (auto* look = spinner->GetComponent<engine::SpriteRenderer>()) look->SetSprite(allSprites[static_cast<size_t>(n)]);
+  const auto i = static_cast<size_t>(n);
+  if (auto* look = spinner->GetComponent<OutlinedSpriteRenderer>())
+    look->SetSprite(allSprites[i], i < allOutlines.size() ? allOutlines[i] : std::vector<engine::Vec2>{});
 }
 
 void FidgetSpinnerManager::ChangeTheSpinner(int n) {

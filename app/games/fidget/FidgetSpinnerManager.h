@@ -29,6 +29,7 @@ class FidgetSpinnerManager : public engine::Component {
   engine::Ref<engine::Canvas> _canvas;
   engine::ObjectTemplate _spinnerSprite;
   std::vector<std::shared_ptr<engine::Sprite>> allSprites;  // spinner looks, by button
+  std::vector<std::vector<engine::Vec2>> allOutlines;       // their inked outlines (OutlinedSpriteRenderer)
   std::vector<BackgroundData> _backgroundData;              // themes, by button
   std::vector<engine::Ref<engine::Image>> _iconBackground;  // the buttons' backgrounds
   std::shared_ptr<engine::Sprite> highlighter;              // the chosen button's background

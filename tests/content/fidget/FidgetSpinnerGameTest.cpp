@@ -3,6 +3,7 @@
 
 #include "app/games/fidget/Fidget_Spinner_Movement.h"
 #include "app/games/fidget/FidgetSpinnerManager.h"
+#include "app/games/fidget/OutlinedSpriteRenderer.h"
 #include "app/plugin/PluginManager.h"
 #include "content/games/fidget/FidgetGames.h"
 #include "content/templates/GameTemplates.h"
@@ -66,7 +67,14 @@ TEST_F(FidgetSpinnerGame, ChoosingAnotherStopsTheSpinResetsItAndShowsTheNewTheme
   EXPECT_FALSE(movement->runSpinner);
   EXPECT_NEAR(manager->spinnerInstance()->transform().eulerAngles().z, 0, 1e-3);
   EXPECT_EQ(Fidget_Spinner_Movement::spinnerNo, 2);
-  EXPECT_EQ(manager->spinnerInstance()->GetComponent<engine::SpriteRenderer>()->sprite(), manager->allSprites[2]);
+  auto* look = manager->spinnerInstance()->GetComponent<OutlinedSpriteRenderer>();
+  EXPECT_EQ(look->sprite(), manager->allSprites[2]);
+  // Drawn through the new spinner's outline: another's would cut off lobes it lacks.
+  const std::vector<engine::Vec2> corners = look->LocalOutline();
+  const engine::Vec2 size = manager->allSprites[2]->WorldSize();
+  ASSERT_EQ(corners.size(), manager->allOutlines[2].size());
+  for (size_t k = 0; k < corners.size(); ++k)
+    EXPECT_NEAR(corners[k].x, manager->allOutlines[2][k].x * size.x, 1e-4) << "corner " << k;
   EXPECT_EQ(manager->background->sprite(), manager->_backgroundData[2]._backgroundImage);
   EXPECT_EQ(frame.upperPanel, manager->_backgroundData[2]._notificationPanelBackground);
   EXPECT_EQ(manager->transitionpanelImg->color(), manager->_transitionPanelColor[2]);

@@ -9,6 +9,7 @@
 #include "content/bake/AssetRegistry.h"
 #include "content/games/fidget/FidgetGames.h"
 #include "content/games/fidget/SpinnerLooks.h"
+#include "content/games/fidget/SpinnerShape.h"
 #include "content/games/fidget/sound/SpinnerSounds.h"
 
 namespace content::games::fidget {
@@ -37,9 +38,10 @@ void Bearing(cairo_t* cr, double cx, double cy, double r, Color cap, char32_t st
 // The spinner from above: a rounded body with a bearing in each lobe and one at the hub.
 void DrawSpinner(cairo_t* cr, int w, int h, const SpinnerLook& look) {
   const double cx = w / 2.0, cy = h / 2.0;
-  const int n = look.lobes;
-  const double reach = w * (n > 4 ? 0.31 : 0.27);  // hub to lobe centre
-  const double lobe = w * (n > 4 ? 0.115 : n > 3 ? 0.135 : 0.15);
+  const SpinnerLayout layout = LayoutOf(look);
+  const int n = layout.lobes;
+  const double reach = w * layout.reach;  // hub to lobe centre
+  const double lobe = w * layout.lobe;
   auto body = [&](cairo_t* c) {
     cairo_new_path(c);
     cairo_new_sub_path(c);
@@ -50,10 +52,10 @@ void DrawSpinner(cairo_t* cr, int w, int h, const SpinnerLook& look) {
       cairo_arc(c, cx + std::cos(a) * reach, cy + std::sin(a) * reach, lobe * 1.38, 0, 2 * kPi);
     }
   };
-  DropShadow(cr, body, 0, w * 0.02, w * 0.025, Color{0, 0, 0, 0.35f});
+  DropShadow(cr, body, 0, w * kShadowDrop, w * kShadowBlur, Color{0, 0, 0, 0.35f});
   // The rim first, then the body over it, so only the outer edge shows.
   body(cr);
-  Outline(cr, w * 0.024, Darker(Hex(look.body[1]), 0.25f));
+  Outline(cr, w * kRim, Darker(Hex(look.body[1]), 0.25f));
   cairo_new_path(cr);
   body(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

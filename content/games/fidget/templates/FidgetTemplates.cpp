@@ -1,8 +1,10 @@
 #include "app/games/fidget/Fidget_Spinner_Movement.h"
 #include "app/games/fidget/FidgetSpinnerManager.h"
+#include "app/games/fidget/OutlinedSpriteRenderer.h"
 #include "app/games/fidget/PlayNextPart.h"
 #include "content/games/fidget/FidgetGames.h"
 #include "content/games/fidget/SpinnerLooks.h"
+#include "content/games/fidget/SpinnerShape.h"
 #include "content/templates/GameTemplates.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
@@ -40,12 +42,17 @@ std::shared_ptr<const audio::AudioClip> Sound(const std::string& address) {
   return clip;
 }
 
+std::vector<Vec2> Outline(const SpinnerLook& look) {
+  std::vector<Vec2> corners;
+  for (ShapePoint p : SpinnerOutline(look)) corners.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  return corners;
+}
+
 GameObject* BuildSpinner(Transform* parent) {
   GameObject* spinner = GameObject::Create("Spinner", parent);
   spinner->transform().SetLocalPosition({0, kSpinnerY, 0});
   spinner->transform().SetLocalScale({kSpinnerScale, kSpinnerScale, 1});
-  auto* look = spinner->AddComponent<SpriteRenderer>();
-  look->SetSprite(kit::Picture(SpinnerAddress(0)));
+  spinner->AddComponent<OutlinedSpriteRenderer>()->SetSprite(kit::Picture(SpinnerAddress(0)), Outline(kSpinnerLooks[0]));
   spinner->AddComponent<CircleCollider2D>()->SetRadius(2.5f);
   auto* hum = spinner->AddComponent<AudioSource>();
   auto* start = spinner->AddComponent<AudioSource>();
@@ -72,7 +79,9 @@ GameObject* BuildTwinkles(Transform& parent) {
   ps->main.startColor = ParticleGradient::Between(Color{1, 1, 1, 0.9f}, Color{1, 0.95f, 0.6f, 0.9f});
   ps->emission.rateOverTime = 2;
   ps->shape.shapeType = ParticleShapeType::Box;
-  ps->shape.scale = {8, 0.5f, 1};
+  // As wide as the spinner: the window redraws one box round all that moved, so stars out
+  // to the screen's edges would widen the turning spinner's box to the whole width.
+  ps->shape.scale = {5.5f, 0.5f, 1};
   ps->shape.rotation = {-90, 0, 0};
   ps->colorOverLifetime.enabled = true;
   ps->colorOverLifetime.color = ParticleGradient::Over(Color::White(), Color{1, 1, 1, 0});
@@ -101,6 +110,7 @@ void BuildButtons(RectTransform& panel, FidgetSpinnerManager& manager) {
 void BuildThemes(FidgetSpinnerManager& manager) {
   for (int i = 0; i < kSpinnerCount; ++i) {
     manager.allSprites.push_back(kit::Picture(SpinnerAddress(i)));
+    manager.allOutlines.push_back(Outline(kSpinnerLooks[i]));
     manager._backgroundData.push_back({kit::Picture(SpinnerUpperPanelAddress(i)),
                                        kit::Picture(SpinnerBackgroundAddress(i)),
                                        kit::Picture(SpinnerBottomPanelAddress(i)), kit::Picture(SpinnerButtonAddress(i))});
