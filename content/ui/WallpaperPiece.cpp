@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/Material.h"
 #include "engine/render/gpu/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -116,6 +118,13 @@ std::vector<Rect> WallpaperPiece::Holes(float pixel) const {
         if (middle->width > 2 * pixel && middle->height > 2 * pixel)
           holes.push_back({middle->x + pixel, middle->y + pixel, middle->width - 2 * pixel, middle->height - 2 * pixel});
   return holes;
+}
+
+void WallpaperPiece::LateUpdate() {
+  bool plain = color() == Color::White() && tintColor() == Color::White() && CanvasGroup::AlphaAt(gameObject()) >= 1;
+  if (plain == static_cast<bool>(material())) return;
+  static const auto kPlainTexture = std::make_shared<gpu::Material>(gpu::shaders::kUnlitTexture);
+  SetMaterial(plain ? kPlainTexture : nullptr);
 }
 
 void WallpaperPiece::PopulateMesh(UIMesh& mesh, const MeshContext& context) const {

@@ -11,6 +11,11 @@
 // of every tile under `tiles` standing upright at full alpha, which moves with them. The
 // pixels are the wallpaper's wherever it showed before; it is simply not drawn beneath
 // pictures that would hide it.
+//
+// Shown as it is (white, full alpha, no fading group above), the piece draws through the
+// plain texture shader: the same pixels as the sprite shader's texture x white x white,
+// without its two colour multiplies per pixel. Otherwise through the sprite shader. The
+// choice is made once a frame, before the canvas draws.
 #include <memory>
 #include <vector>
 
@@ -36,6 +41,8 @@ class WallpaperPiece : public engine::Graphic {
 
  protected:
   void PopulateMesh(engine::UIMesh& mesh, const engine::MeshContext& context) const override;
+  void LateUpdate() override;
+  bool WantsUpdates() const override { return true; }
 
  private:
   std::vector<engine::Rect> Holes(float pixel) const;
