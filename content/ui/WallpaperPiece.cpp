@@ -54,8 +54,9 @@ std::optional<Rect> OpaqueMiddle(const Transform& into, const GameObject& tile) 
   Rect core = Intersect(sprite.texture->OpaqueCoreUv(), sprite.UV());
   if (core.width <= 0 || core.height <= 0) return std::nullopt;
   const RectTransform* rt = image->rectTransform();
-  if (!rt || !UprightBox(into, rt->GetWorldCorners())) return std::nullopt;
-  // The core's corners on the tile: the sprite's texture rectangle spans the tile's rectangle.
+  if (!rt) return std::nullopt;
+  // The core's corners on the tile (the sprite's texture rectangle spans the tile's
+  // rectangle); a turned tile has no upright box and so leaves nothing out.
   Rect uv = sprite.UV(), r = rt->rect();
   auto at = [&](float u, float v) {
     return rt->TransformPoint({r.x + (u - uv.x) / uv.width * r.width, r.y + (v - uv.y) / uv.height * r.height, 0});
