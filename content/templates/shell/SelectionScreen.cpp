@@ -11,8 +11,11 @@
 #include "content/templates/shell/IncomingCallPanel.h"
 #include "content/templates/shell/ShellAssets.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/WallpaperPiece.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -105,6 +108,18 @@ RectTransform* BuildNotificationPanel(Transform& root, SelectionScreenHandler& h
   return panel;
 }
 
+// The screen's wallpaper, in two pieces (WallpaperPiece.h): one around the list area, drawn
+// first; the list area's own, under the tiles, left out beneath their opaque middles.
+content::ui::WallpaperPiece* AddWallpaper(Transform& parent, const std::string& name, RectTransform& wallpaper) {
+  auto* piece = ui::Stretch(parent, name)->gameObject().AddComponent<content::ui::WallpaperPiece>();
+  auto texture = AssetCatalog::Current().LoadNow<Texture2D>("SelectionBackground.png");
+  if (texture) piece->SetTexture(texture->texture());
+  else Log::Warning("Texture SelectionBackground.png is missing; the wallpaper stays plain");
+  piece->wallpaper = &wallpaper;
+  piece->SetRaycastTarget(false);
+  return piece;
+}
+
 std::vector<Ref<engine::Button>> BuildList(RectTransform& content) {
   std::vector<Ref<engine::Button>> out;
   const auto games = DocumentGames(SelectionScreenHandler::CATEGORY_JSON_FILE, true);
@@ -123,13 +138,15 @@ std::vector<Ref<engine::Button>> BuildList(RectTransform& content) {
   return out;
 }
 
-RectTransform* BuildMiddle(Transform& root, SelectionScreenHandler& handler, RectTransform*& contentOut) {
+RectTransform* BuildMiddle(RectTransform& root, SelectionScreenHandler& handler, RectTransform*& contentOut) {
   RectTransform* view = ui::Stretch(root, "MidViewPort");
   view->Stretch({0, kBottomHeight - 20}, {0, -kTopHeight + 10});
   // Catches drags between the tiles, so the whole list scrolls under the finger.
   view->gameObject().AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject().AddComponent<RectMask2D>();
+  content::ui::WallpaperPiece* under = AddWallpaper(*view, "ListWallpaper", root);
   RectTransform* content = TopStrip(*view, "MidContent", 0);
+  under->tiles = content;
   handler.buttons = BuildList(*content);
   auto* scroll = view->gameObject().AddComponent<ScrollRect>();
   scroll->horizontal = false;
@@ -191,13 +208,14 @@ void BuildMoreAppsStrip(Transform& root, RectTransform& listViewport) {
 SelectionScreen BuildSelectionScreen(Camera& camera) {
   SelectionScreen out;
   Canvas* canvas = CameraCanvas(nullptr, "SelectionScreen", camera, kSelectionCanvasOrder);
-  Transform& root = canvas->transform();
+  RectTransform& root = *canvas->rectTransform();
   out.root = &canvas->gameObject();
-  ui::Backdrop(root, "Background", "SelectionBackground.png");
+  content::ui::WallpaperPiece* wallpaper = AddWallpaper(root, "Background", root);
 
   auto* handler = canvas->gameObject().AddComponent<SelectionScreenHandler>();
   RectTransform* content = nullptr;
   RectTransform* view = BuildMiddle(root, *handler, content);
+  wallpaper->hole = view;
   RectTransform* top = BuildNotificationPanel(root, *handler);
   RectTransform* bottom = BuildBottomPanel(root, *handler);
   BuildMoreAppsStrip(root, *view);
