@@ -21,8 +21,8 @@ namespace {
 // A drawn firework: a round burst of sparks; the manager gives it its colour.
 GameObject* BuildDrawnFirework(Transform* parent) {
   auto* go = GameObject::Create("DrawnFirework", parent);
-  ParticleSystem* ps = Burst(*go, 40, 2.5f, 5.0f, 0.6f, Color::White(), Color::White());
-  ps->main.startLifetime = ParticleCurve::Between(0.7f, 1.1f);
+  ParticleSystem* ps = Burst(*go, 24, 2.8f, 5.6f, 0.65f, Color::White(), Color::White());
+  ps->main.startLifetime = ParticleCurve::Between(0.55f, 0.85f);
   go->AddComponent<FireworkHandler>();
   return go;
 }

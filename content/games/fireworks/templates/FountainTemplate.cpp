@@ -33,10 +33,10 @@ GameObject* BuildFountainSpray(Transform* parent) {
   ps->main.playOnAwake = false;
   ps->main.startLifetime = ParticleCurve::Between(1.1f, 1.5f);
   ps->main.startSpeed = ParticleCurve::Between(8.5f, 11.5f);
-  ps->main.startSize = ParticleCurve::Between(0.3f, 0.55f);
+  ps->main.startSize = ParticleCurve::Between(0.36f, 0.6f);
   ps->main.gravityModifier = 0.55f;
-  ps->main.maxParticles = 200;
-  ps->emission.rateOverTime = 110;
+  ps->main.maxParticles = 100;
+  ps->emission.rateOverTime = 60;
   ps->shape.shapeType = ParticleShapeType::Cone;
   ps->shape.angle = 11;
   ps->shape.radius = 0.15f;
