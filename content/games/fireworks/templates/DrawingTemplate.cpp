@@ -68,7 +68,7 @@ GameObject* BuildFireworkDrawing(Transform* parent) {
 
   auto* trail = GameObject::Create("DrawingTrail", &root->transform());
   trail->transform().SetLocalPosition({0, -30, 0});
-  ParticleSystem* sparks = Glow(*trail, 120, 0.45f, 0.6f);
+  ParticleSystem* sparks = Glow(*trail, 80, 0.4f, 0.65f);
   sparks->main.startColor = Color{1, 0.95f, 0.8f, 0.9f};
   trail->AddComponent<DrawingSwipeHandler>()->_tutorialGO = Guide(root->transform());
   return root;
