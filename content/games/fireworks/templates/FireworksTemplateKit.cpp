@@ -1,10 +1,16 @@
 #include "content/games/fireworks/templates/FireworksTemplateKit.h"
 
+#include <cmath>
+
+#include "app/games/common/ScreenBoundsManager.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/Material.h"
 #include "engine/render/particles/ParticleSystem.h"
 
 namespace content::templates::fireworks {
@@ -30,6 +36,21 @@ std::vector<Color> Colours(std::initializer_list<std::uint32_t> rgb) {
   return out;
 }
 
+namespace {
+
+// Screen pixels per world unit under the games' camera; 0 before there is a screen.
+float ScreenPixelsPerUnit() {
+  int height = platform::Services::Display().Height();
+  return height > 0 ? static_cast<float>(height) / (2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE) : 0;
+}
+
+}  // namespace
+
+// Sparks move all over the sky, so most frames redraw the sky under most of the window.
+// Shown texel for pixel (it is baked as tall as the games show it), it is drawn with the plain
+// opaque texture shader and nearest sampling, which software GL fills at about half the
+// cost of a smoothed sprite. Shown at any other size (the surprise box's tall sky, a screen
+// of another shape), it is smoothed.
 GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
   auto* sky = GameObject::Create("NightSky", &parent);
   sky->transform().SetLocalPosition({centre.x, centre.y, 5});
@@ -37,10 +58,16 @@ GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
   auto picture = Picture("FireworksNightSky.png");
   sr->SetSprite(picture);
   sr->SetSortingOrder(kSkyOrder);
+  sr->SetMaterial(std::make_shared<gpu::Material>(gpu::shaders::kUnlitTexture));
   if (picture && picture->rect.height > 0) {
     // Tall enough for the screen times `scale`; the picture is wide enough for any phone.
     float unitsHigh = picture->rect.height / picture->pixelsPerUnit;
-    float s = 15.36f * scale / unitsHigh;
+    float s = 2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE * scale / unitsHigh;
+    const float pixelsPerUnit = ScreenPixelsPerUnit();
+    const bool texelForPixel = std::abs(s * pixelsPerUnit / picture->pixelsPerUnit - 1) < 0.02f;
+    if (texelForPixel) s = picture->pixelsPerUnit / pixelsPerUnit;
+    if (picture->texture)
+      picture->texture->SetFilter(texelForPixel ? gpu::TextureFilter::Point : gpu::TextureFilter::Bilinear);
     sky->transform().SetLocalScale({s, s, 1});
   }
   return sky;
