@@ -102,7 +102,7 @@ ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax,
   ps->shape.shapeType = ParticleShapeType::Sphere;
   ps->shape.radius = 0.1f;
   ps->sizeOverLifetime.enabled = true;
-  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.35f);
+  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.2f);
   return ps;
 }
 

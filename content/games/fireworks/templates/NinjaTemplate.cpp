@@ -46,7 +46,7 @@ void Rocket(Transform& root, int index) {
   auto* collider = go->AddComponent<CircleCollider2D>();
   collider->SetRadius(kRocketRadius);
   collider->SetIsTrigger(true);
-  ParticleSystem* glow = Glow(*go, 40, 0.4f, 0.8f);
+  ParticleSystem* glow = Glow(*go, 30, 0.4f, 0.8f);
   go->AddComponent<ParticleColorHandler>()->_particleSystems = {glow};
 
   auto* burstObject = GameObject::Create("Burst", &go->transform());
