@@ -56,21 +56,21 @@ void DrawNightSky(cairo_t* cr, int w, int h) {
 }
 
 // A white spark: a bright core with a soft halo and a faint four-point flare, tinted by
-// each particle's colour.
+// each particle's colour. `r` is the whole spark's radius; the picture keeps its middle.
 void DrawSpark(cairo_t* cr, int w, int h) {
-  double c = w / 2.0;
-  SoftGlow(cr, c, c, c, Hex(0xFFFFFF, 0.55f));
+  double c = w / 2.0, r = c / kSparkCrop;
+  SoftGlow(cr, c, c, r, Hex(0xFFFFFF, 0.55f));
   for (double angle : {0.0, kPi / 2}) {
     cairo_save(cr);
     cairo_translate(cr, c, c);
     cairo_rotate(cr, angle);
     cairo_scale(cr, 1, 0.12);
-    CirclePath(cr, 0, 0, c * 0.95);
+    CirclePath(cr, 0, 0, r * 0.95);
     cairo_restore(cr);
-    FillRadial(cr, c, c, c * 0.95, Hex(0xFFFFFF, 0.8f), Hex(0xFFFFFF, 0));
+    FillRadial(cr, c, c, r * 0.95, Hex(0xFFFFFF, 0.8f), Hex(0xFFFFFF, 0));
   }
-  CirclePath(cr, c, c, c * 0.22);
-  FillRadial(cr, c, c, c * 0.22, Hex(0xFFFFFF), Hex(0xFFFFFF, 0.6f));
+  CirclePath(cr, c, c, r * 0.22);
+  FillRadial(cr, c, c, r * 0.22, Hex(0xFFFFFF), Hex(0xFFFFFF, 0.6f));
   (void)h;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/games/common/ScreenBoundsManager.h"
+#include "content/games/fireworks/art/FireworksPictures.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +94,7 @@ ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax,
   ps->main.playOnAwake = false;
   ps->main.startLifetime = ParticleCurve::Between(0.8f, 1.3f);
   ps->main.startSpeed = ParticleCurve::Between(speedMin, speedMax);
+  size *= games::fireworks::kSparkCrop;
   ps->main.startSize = ParticleCurve::Between(size * 0.7f, size);
   ps->main.startColor = ParticleGradient::Between(a, b);
   ps->main.gravityModifier = 0.22f;
@@ -112,7 +114,8 @@ ParticleSystem* Glow(GameObject& go, float rate, float life, float size, bool st
   ps->main.looping = true;
   ps->main.startLifetime = ParticleCurve::Between(life * 0.7f, life);
   ps->main.startSpeed = ParticleCurve::Between(0.1f, 0.6f);
-  ps->main.startSize = ParticleCurve::Between(size * 0.6f, size);
+  const float drawn = stars ? size : size * games::fireworks::kSparkCrop;
+  ps->main.startSize = ParticleCurve::Between(drawn * 0.6f, drawn);
   ps->main.startRotation = ParticleCurve::Between(0, 360);
   ps->main.maxParticles = static_cast<int>(rate * life) + 8;
   ps->emission.rateOverTime = rate;
