@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "app/games/fireworks/DrawingSwipeHandler.h"
@@ -97,6 +98,30 @@ TEST_F(FireworkDrawing, WithEveryFireworkBusyNothingIsSetDownUntilOneComesBack) 
   EXPECT_FALSE(Place({100, 100})) << "bursting fireworks are not back yet";
   ASSERT_TRUE(StepUntil([] { return Manager().IdleCount() > 0; }, 3));
   EXPECT_TRUE(Place({100, 100}));
+}
+
+// The heaviest sky: every firework of the pool bursting at once. Its sparks stay within a
+// budget the software rasteriser can draw in a frame, and every firework is back in the pool
+// as soon as its longest-lived spark has faded (none lingers, invisible, holding the pool).
+TEST_F(FireworkDrawing, AFullSkyStaysWithinItsSparkBudgetAndIsBackInThePoolOnceTheSparksFade) {
+  constexpr int kSparkBudget = 1500;  // live particles of the whole game, trail included
+  FillPool();
+  auto* firework = Manager().FireworksParent()->GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(firework, nullptr);
+  const float longest = FireworkHandler::kFireworkDelay + firework->main.startLifetime.max();
+  for (int i = 0; i < FireworksManager::MAX_COUNT; ++i)
+    ASSERT_TRUE(Place({static_cast<float>(i % 10) * 3 - 13, i / 10 * 3.0f - 6}));
+  int most = 0;
+  for (float t = 0; t < longest; t += 1.0f / 60) {
+    tw.Step();
+    int live = 0;
+    for (auto* ps : game->GetComponentsInChildren<engine::ParticleSystem>()) live += ps->particleCount();
+    most = std::max(most, live);
+  }
+  EXPECT_GT(most, FireworksManager::MAX_COUNT) << "the fireworks burst";
+  EXPECT_LE(most, kSparkBudget);
+  tw.Step(3);
+  EXPECT_EQ(Manager().IdleCount(), FireworksManager::MAX_COUNT);
 }
 
 TEST_F(FireworkDrawing, TheGuideSetsDownSilentFireworksAndTheFirstTouchRemovesIt) {

@@ -26,8 +26,9 @@ void DrawNightSky(cairo_t* cr, int w, int h) {
   FillVertical3(cr, 0, h, Hex(0x070A2E), Hex(0x16135A), Hex(0x3A1F6E));
   std::mt19937 stars(7);
   std::uniform_real_distribution<double> unit(0, 1);
+  const double px = w / 640.0;  // the stars were drawn for a sky 640 wide
   for (int i = 0; i < 90; ++i) {
-    double x = unit(stars) * w, y = unit(stars) * h * 0.78, r = 0.8 + unit(stars) * 1.8;
+    double x = unit(stars) * w, y = unit(stars) * h * 0.78, r = (0.8 + unit(stars) * 1.8) * px;
     SoftGlow(cr, x, y, r * 4, Hex(0xBFD4FF, 0.35f));
     CirclePath(cr, x, y, r);
     SetColor(cr, Hex(0xFFFFFF, 0.65f + 0.35f * static_cast<float>(unit(stars))));
@@ -55,21 +56,21 @@ void DrawNightSky(cairo_t* cr, int w, int h) {
 }
 
 // A white spark: a bright core with a soft halo and a faint four-point flare, tinted by
-// each particle's colour.
+// each particle's colour. `r` is the whole spark's radius; the picture keeps its middle.
 void DrawSpark(cairo_t* cr, int w, int h) {
-  double c = w / 2.0;
-  SoftGlow(cr, c, c, c, Hex(0xFFFFFF, 0.55f));
+  double c = w / 2.0, r = c / kSparkCrop;
+  SoftGlow(cr, c, c, r, Hex(0xFFFFFF, 0.55f));
   for (double angle : {0.0, kPi / 2}) {
     cairo_save(cr);
     cairo_translate(cr, c, c);
     cairo_rotate(cr, angle);
     cairo_scale(cr, 1, 0.12);
-    CirclePath(cr, 0, 0, c * 0.95);
+    CirclePath(cr, 0, 0, r * 0.95);
     cairo_restore(cr);
-    FillRadial(cr, c, c, c * 0.95, Hex(0xFFFFFF, 0.8f), Hex(0xFFFFFF, 0));
+    FillRadial(cr, c, c, r * 0.95, Hex(0xFFFFFF, 0.8f), Hex(0xFFFFFF, 0));
   }
-  CirclePath(cr, c, c, c * 0.22);
-  FillRadial(cr, c, c, c * 0.22, Hex(0xFFFFFF), Hex(0xFFFFFF, 0.6f));
+  CirclePath(cr, c, c, r * 0.22);
+  FillRadial(cr, c, c, r * 0.22, Hex(0xFFFFFF), Hex(0xFFFFFF, 0.6f));
   (void)h;
 }
 
@@ -156,7 +157,8 @@ void DrawSurpriseBox(cairo_t* cr, int w, int h) {
 
 void RegisterFireworksPictures(bake::AssetRegistry& r) {
   const bake::Labels sprites = {"Sprites"};
-  r.RegisterPicture("FireworksNightSky.png", sprites, {640, 960}, DrawNightSky);
+  // As tall as the games show it (1.08 screens), so it is drawn texel for pixel.
+  r.RegisterPicture("FireworksNightSky.png", sprites, {1384, 2076}, DrawNightSky);
   r.RegisterPicture("FireworkSpark.png", sprites, {64, 64}, DrawSpark);
   r.RegisterPicture("FireworkStar.png", sprites, {96, 96}, DrawStar);
   r.RegisterPicture("FireworksCircle.png", sprites, {256, 256}, [](cairo_t* c, int w, int h) {

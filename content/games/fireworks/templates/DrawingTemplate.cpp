@@ -21,8 +21,8 @@ namespace {
 // A drawn firework: a round burst of sparks; the manager gives it its colour.
 GameObject* BuildDrawnFirework(Transform* parent) {
   auto* go = GameObject::Create("DrawnFirework", parent);
-  ParticleSystem* ps = Burst(*go, 40, 2.5f, 5.0f, 0.6f, Color::White(), Color::White());
-  ps->main.startLifetime = ParticleCurve::Between(0.7f, 1.1f);
+  ParticleSystem* ps = Burst(*go, 24, 2.8f, 5.6f, 0.65f, Color::White(), Color::White());
+  ps->main.startLifetime = ParticleCurve::Between(0.55f, 0.85f);
   go->AddComponent<FireworkHandler>();
   return go;
 }
@@ -68,7 +68,7 @@ GameObject* BuildFireworkDrawing(Transform* parent) {
 
   auto* trail = GameObject::Create("DrawingTrail", &root->transform());
   trail->transform().SetLocalPosition({0, -30, 0});
-  ParticleSystem* sparks = Glow(*trail, 120, 0.45f, 0.6f);
+  ParticleSystem* sparks = Glow(*trail, 80, 0.4f, 0.65f);
   sparks->main.startColor = Color{1, 0.95f, 0.8f, 0.9f};
   trail->AddComponent<DrawingSwipeHandler>()->_tutorialGO = Guide(root->transform());
   return root;

@@ -1,10 +1,17 @@
 #include "content/games/fireworks/templates/FireworksTemplateKit.h"
 
+#include <cmath>
+
+#include "app/games/common/ScreenBoundsManager.h"
+#include "content/games/fireworks/art/FireworksPictures.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/Material.h"
 #include "engine/render/particles/ParticleSystem.h"
 
 namespace content::templates::fireworks {
@@ -30,6 +37,21 @@ std::vector<Color> Colours(std::initializer_list<std::uint32_t> rgb) {
   return out;
 }
 
+namespace {
+
+// Screen pixels per world unit under the games' camera; 0 before there is a screen.
+float ScreenPixelsPerUnit() {
+  int height = platform::Services::Display().Height();
+  return height > 0 ? static_cast<float>(height) / (2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE) : 0;
+}
+
+}  // namespace
+
+// Sparks move all over the sky, so most frames redraw the sky under most of the window.
+// Shown texel for pixel (it is baked as tall as the games show it), it is drawn with the plain
+// opaque texture shader and nearest sampling, which software GL fills at about half the
+// cost of a smoothed sprite. Shown at any other size (the surprise box's tall sky, a screen
+// of another shape), it is smoothed.
 GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
   auto* sky = GameObject::Create("NightSky", &parent);
   sky->transform().SetLocalPosition({centre.x, centre.y, 5});
@@ -37,10 +59,16 @@ GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
   auto picture = Picture("FireworksNightSky.png");
   sr->SetSprite(picture);
   sr->SetSortingOrder(kSkyOrder);
+  sr->SetMaterial(std::make_shared<gpu::Material>(gpu::shaders::kUnlitTexture));
   if (picture && picture->rect.height > 0) {
     // Tall enough for the screen times `scale`; the picture is wide enough for any phone.
     float unitsHigh = picture->rect.height / picture->pixelsPerUnit;
-    float s = 15.36f * scale / unitsHigh;
+    float s = 2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE * scale / unitsHigh;
+    const float pixelsPerUnit = ScreenPixelsPerUnit();
+    const bool texelForPixel = std::abs(s * pixelsPerUnit / picture->pixelsPerUnit - 1) < 0.02f;
+    if (texelForPixel) s = picture->pixelsPerUnit / pixelsPerUnit;
+    if (picture->texture)
+      picture->texture->SetFilter(texelForPixel ? gpu::TextureFilter::Point : gpu::TextureFilter::Bilinear);
     sky->transform().SetLocalScale({s, s, 1});
   }
   return sky;
@@ -66,6 +94,7 @@ ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax,
   ps->main.playOnAwake = false;
   ps->main.startLifetime = ParticleCurve::Between(0.8f, 1.3f);
   ps->main.startSpeed = ParticleCurve::Between(speedMin, speedMax);
+  size *= games::fireworks::kSparkCrop;
   ps->main.startSize = ParticleCurve::Between(size * 0.7f, size);
   ps->main.startColor = ParticleGradient::Between(a, b);
   ps->main.gravityModifier = 0.22f;
@@ -75,7 +104,7 @@ ParticleSystem* Burst(GameObject& go, int count, float speedMin, float speedMax,
   ps->shape.shapeType = ParticleShapeType::Sphere;
   ps->shape.radius = 0.1f;
   ps->sizeOverLifetime.enabled = true;
-  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.35f);
+  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.2f);
   return ps;
 }
 
@@ -85,7 +114,8 @@ ParticleSystem* Glow(GameObject& go, float rate, float life, float size, bool st
   ps->main.looping = true;
   ps->main.startLifetime = ParticleCurve::Between(life * 0.7f, life);
   ps->main.startSpeed = ParticleCurve::Between(0.1f, 0.6f);
-  ps->main.startSize = ParticleCurve::Between(size * 0.6f, size);
+  const float drawn = stars ? size : size * games::fireworks::kSparkCrop;
+  ps->main.startSize = ParticleCurve::Between(drawn * 0.6f, drawn);
   ps->main.startRotation = ParticleCurve::Between(0, 360);
   ps->main.maxParticles = static_cast<int>(rate * life) + 8;
   ps->emission.rateOverTime = rate;

@@ -2,6 +2,7 @@
 #include "app/games/fireworks/FountainHandler.h"
 #include "app/games/fireworks/FountainTouchHandler.h"
 #include "content/games/fireworks/FireworksTabs.h"
+#include "content/games/fireworks/art/FireworksPictures.h"
 #include "content/games/fireworks/templates/FireworksGameTemplates.h"
 #include "content/games/fireworks/templates/FireworksTemplateKit.h"
 #include "content/ui/UiKit.h"
@@ -33,16 +34,16 @@ GameObject* BuildFountainSpray(Transform* parent) {
   ps->main.playOnAwake = false;
   ps->main.startLifetime = ParticleCurve::Between(1.1f, 1.5f);
   ps->main.startSpeed = ParticleCurve::Between(8.5f, 11.5f);
-  ps->main.startSize = ParticleCurve::Between(0.3f, 0.55f);
+  ps->main.startSize = ParticleCurve::Between(0.38f, 0.62f).Scaled(games::fireworks::kSparkCrop);
   ps->main.gravityModifier = 0.55f;
-  ps->main.maxParticles = 200;
-  ps->emission.rateOverTime = 110;
+  ps->main.maxParticles = 80;
+  ps->emission.rateOverTime = 48;
   ps->shape.shapeType = ParticleShapeType::Cone;
   ps->shape.angle = 11;
   ps->shape.radius = 0.15f;
   ps->shape.rotation = {-90, 0, 0};
   ps->sizeOverLifetime.enabled = true;
-  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.3f);
+  ps->sizeOverLifetime.size = ParticleCurve::Line(1, 0.2f);
   go->AddComponent<ParticleColorHandler>()->_particleSystems = {ps};
   return go;
 }

@@ -25,7 +25,7 @@ constexpr float kRocketRadius = 0.9f;   // generous: small fingers swipe roughly
 void Trail(Transform& root) {
   auto* go = GameObject::Create("NinjaTrail", &root);
   go->transform().SetLocalPosition({0, -30, 0});
-  ParticleSystem* ps = Glow(*go, 140, 0.4f, 0.7f);
+  ParticleSystem* ps = Glow(*go, 80, 0.35f, 0.75f);
   ps->main.startColor = Color{1, 1, 1, 0.9f};
   go->AddComponent<ParticleColorHandler>()->_particleSystems = {ps};
   go->AddComponent<NinjaSwipeHandler>();
@@ -46,12 +46,12 @@ void Rocket(Transform& root, int index) {
   auto* collider = go->AddComponent<CircleCollider2D>();
   collider->SetRadius(kRocketRadius);
   collider->SetIsTrigger(true);
-  ParticleSystem* glow = Glow(*go, 70, 0.5f, 0.75f);
+  ParticleSystem* glow = Glow(*go, 30, 0.4f, 0.8f);
   go->AddComponent<ParticleColorHandler>()->_particleSystems = {glow};
 
   auto* burstObject = GameObject::Create("Burst", &go->transform());
   ParticleSystem* burst =
-      Burst(*burstObject, 70, 2.5f, 6.0f, 0.55f, Hex(kBurstHues[index][0]), Hex(kBurstHues[index][1]));
+      Burst(*burstObject, 40, 2.5f, 6.0f, 0.6f, Hex(kBurstHues[index][0]), Hex(kBurstHues[index][1]));
   go->AddComponent<NinjaFireworkHandler>()->_fireworkEffect = burst;
 }
 
