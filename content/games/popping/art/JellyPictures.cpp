@@ -141,7 +141,8 @@ void RegisterJellyPictures(content::bake::AssetRegistry& r) {
   r.RegisterPicture(list::kJellySparkle, sprites, {64, 64}, DrawSparkle);
   // Wide and tall enough to fill a tablet's screen too (3:4); the template makes it a
   // sprite as tall as the screen.
-  r.RegisterTexture(list::kJellyBackground, {"Textures"}, {540, 720}, DrawSea);
+  r.RegisterTexture(list::kJellyBackground, {"Textures"}, {kBackdropTextureW, kBackdropTextureH},
+                    [](cairo_t* c, int w, int h) { DrawBackdropLaidOut(c, w, h, DrawSea); });
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JellyPopping.png", sprites, {256, 160},
