@@ -29,10 +29,11 @@ void PixelExactBackdrop::LateUpdate() {
 
 void PixelExactBackdrop::Check() {
   const engine::Camera* camera = engine::Camera::main();
-  auto* look = GetComponent<engine::SpriteRenderer>();
-  if (!camera || !look || !look->sprite() || !look->sprite()->texture) return;
+  if (!camera) return;
   _checkedWidth = camera->pixelWidth();
   _checkedHeight = camera->pixelHeight();
+  auto* look = GetComponent<engine::SpriteRenderer>();
+  if (!look || !look->sprite() || !look->sprite()->texture) return;
   const engine::Sprite& sprite = *look->sprite();
   const engine::Rect r = sprite.LocalRect();
   auto onScreen = [&](float x, float y) { return camera->WorldToScreenPoint(transform().TransformPoint({x, y, 0})); };
