@@ -13,6 +13,10 @@ std::string CreatureAddress(int kind, int look) {
   return "Jelly_" + std::string(Creatures()[static_cast<size_t>(kind)].name) + "_" + std::to_string(look) + ".png";
 }
 
+std::string CreatureInBubbleAddress(int kind, int look) {
+  return "JellyBubble_" + std::string(Creatures()[static_cast<size_t>(kind)].name) + "_" + std::to_string(look) + ".png";
+}
+
 std::uint32_t CreatureLookTint(int look) {
   static const std::uint32_t kTints[kCreatureLooks] = {0, 0x3DDC84, 0x4DA3FF, 0xB45CFF, 0xFF5CA8};
   return kTints[look % kCreatureLooks];

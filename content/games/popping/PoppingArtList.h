@@ -18,6 +18,8 @@ struct Creature {
 };
 const std::vector<Creature>& Creatures();
 std::string CreatureAddress(int kind, int look);
+// The same creature inside the jelly's bubble, as one picture of the bubble's size.
+std::string CreatureInBubbleAddress(int kind, int look);
 // The hue of look `look` (look 0 keeps the creature's own colours).
 std::uint32_t CreatureLookTint(int look);
 inline constexpr const char* kJellyBubble = "JellyBubble.png";

@@ -46,6 +46,9 @@ TEST_F(PoppingTemplates, JellyDataHasEveryKindInEnoughLooksAndEverySound) {
     EXPECT_EQ(static_cast<size_t>(kind.typeOfFish), i);
     ASSERT_GE(kind._imagesOfFish.size(), 5u);
     for (const auto& look : kind._imagesOfFish) EXPECT_TRUE(look) << "kind " << i;
+    // Each look also inside the bubble, the picture a jelly shows until it is popped.
+    ASSERT_EQ(kind._imagesInBubble.size(), kind._imagesOfFish.size());
+    for (const auto& look : kind._imagesInBubble) EXPECT_TRUE(look) << "kind " << i;
   }
   EXPECT_TRUE(game->_backgroundSound);
   EXPECT_TRUE(game->_notificationPanelBackground);

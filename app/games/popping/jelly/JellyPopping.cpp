@@ -57,9 +57,12 @@ void JellyPopping::OnPointerDown(engine::PointerEventData&) {
 }
 
 void JellyPopping::FishMovementSelection() {
-  if (transform().childCount() > 0)
-    if (auto* animator = transform().GetChild(0)->gameObject().GetComponent<engine::Animator>())
-      animator->SetEnabled(true);
+  if (transform().childCount() > 0) {
+    engine::GameObject& creature = transform().GetChild(0)->gameObject();
+    if (auto* animator = creature.GetComponent<engine::Animator>()) animator->SetEnabled(true);
+    // Until now the bubble's picture may have shown the creature inside it.
+    if (auto* look = creature.GetComponent<engine::SpriteRenderer>()) look->SetEnabled(true);
+  }
   switch (_typeOfFish) {
     case TypeOfFish::StarFish: ForStarFishMovement(); break;
     case TypeOfFish::Octopus: OctopusMovement(); break;

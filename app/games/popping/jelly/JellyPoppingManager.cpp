@@ -65,9 +65,12 @@ void JellyPoppingManager::SpawnOne() {
   indexOfFishType = RandomValue(_forFishType, static_cast<int>(_allFishImages.size()));
   const FishImages& kind = _allFishImages[static_cast<size_t>(indexOfFishType)];
   if (made) {
+    const auto look = static_cast<size_t>(indexOfFishImage);
+    engine::SpriteRenderer* creature = nullptr;
     if (made->transform().childCount() > 0)
-      if (auto* look = made->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>())
-        look->SetSprite(kind._imagesOfFish[static_cast<size_t>(indexOfFishImage)]);
+      creature = made->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (creature) creature->SetSprite(kind._imagesOfFish[look]);
+    ShowInBubble(*made, creature, look < kind._imagesInBubble.size() ? kind._imagesInBubble[look] : nullptr);
     if (auto* popping = made->GetComponent<JellyPopping>()) {
       popping->_typeOfFish = kind.typeOfFish;
       popping->yPosRange = -initialYRange;
@@ -82,6 +85,16 @@ void JellyPoppingManager::SpawnOne() {
       _forImageType.clear();
     }
   }
+}
+
+// The bubble takes the picture of the creature inside it, and the creature's own sprite
+// rests until the pop frees it (JellyPopping shows it again).
+void JellyPoppingManager::ShowInBubble(engine::GameObject& jelly, engine::SpriteRenderer* creature,
+                                       const std::shared_ptr<engine::Sprite>& inBubble) {
+  auto* popping = jelly.GetComponent<JellyPopping>();
+  if (!inBubble || !popping || !popping->bubbleImgae || !creature) return;
+  popping->bubbleImgae->SetSprite(inBubble);
+  creature->SetEnabled(false);
 }
 
 engine::Routine JellyPoppingManager::GenerateObject() {

@@ -13,6 +13,11 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
 class JellyPoppingManager : public engine::Component {
  public:
   static constexpr float MINIMUM_DISTANCE_OFFSET = 2.5f;  // between consecutive spawn points
@@ -52,5 +57,7 @@ class JellyPoppingManager : public engine::Component {
  private:
   engine::Routine GenerateObject();
   void SpawnOne();
+  static void ShowInBubble(engine::GameObject& jelly, engine::SpriteRenderer* creature,
+                           const std::shared_ptr<engine::Sprite>& inBubble);
   bool DataIsUsable() const;
 };

@@ -22,9 +22,11 @@ using engine::Color;
 namespace list = content::games::physics;
 
 constexpr double kPi = 3.14159265358979323846;
-// Backgrounds are drawn 432 x 576 (soft gradients need no more) and stretched over the
-// screen by their template; at 3:4 they cover screens up to that shape.
+// Backgrounds are laid out on 432 x 576 and baked as 720 x 960 textures: on a 540 x 960
+// screen, the one the toy is tuned for, the template shows them at one texel a pixel (which
+// the rasteriser shades fastest, point-sampled); at 3:4 they cover screens up to that shape.
 constexpr int kBackdropW = 432, kBackdropH = 576;
+constexpr int kBackdropTextureW = 720, kBackdropTextureH = 960;
 
 // An emoji with a soft drop shadow, so it reads on any background.
 bake::DrawPicture Emoji(char32_t codepoint, double scale = 0.86, double turnDegrees = 0) {
@@ -375,14 +377,22 @@ void RegisterBallPit(bake::AssetRegistry& r, const bake::Labels& sprites) {
                     [](cairo_t* c, int w, int h) { DrawSlope(c, w, h, Hex(0x4DA3FF), Hex(0xFFFFFF)); });
 }
 
-void RegisterBackdrops(bake::AssetRegistry& r, const bake::Labels& sprites) {
-  const bake::PictureSize size{kBackdropW, kBackdropH};
-  r.RegisterPicture("PhysicsBallsBackground.png", sprites, size, DrawPlayroom);
-  r.RegisterPicture("SwarmBeesBackground.png", sprites, size, DrawMeadow);
-  r.RegisterPicture("SwarmFishBackground.png", sprites, size, DrawSea);
-  r.RegisterPicture("SwarmButterfliesBackground.png", sprites, size, DrawGarden);
-  r.RegisterPicture("BirdsBackground.png", sprites, size, DrawSky);
-  r.RegisterPicture("RocketBackground.png", sprites, size, DrawNight);
+void RegisterBackdrops(bake::AssetRegistry& r) {
+  const bake::PictureSize size{kBackdropTextureW, kBackdropTextureH};
+  // The drawings keep their 432 x 576 layout (strokes and stars in its pixels), scaled up.
+  auto laidOut = [](void (*draw)(cairo_t*, int, int)) {
+    return [draw](cairo_t* c, int w, int h) {
+      cairo_scale(c, static_cast<double>(w) / kBackdropW, static_cast<double>(h) / kBackdropH);
+      draw(c, kBackdropW, kBackdropH);
+    };
+  };
+  const bake::Labels textures = {"Textures"};
+  r.RegisterTexture("PhysicsBallsBackground.png", textures, size, laidOut(DrawPlayroom));
+  r.RegisterTexture("SwarmBeesBackground.png", textures, size, laidOut(DrawMeadow));
+  r.RegisterTexture("SwarmFishBackground.png", textures, size, laidOut(DrawSea));
+  r.RegisterTexture("SwarmButterfliesBackground.png", textures, size, laidOut(DrawGarden));
+  r.RegisterTexture("BirdsBackground.png", textures, size, laidOut(DrawSky));
+  r.RegisterTexture("RocketBackground.png", textures, size, laidOut(DrawNight));
 }
 
 void RegisterSwarms(bake::AssetRegistry& r, const bake::Labels& sprites, const SpriteSettings& bar) {
@@ -428,7 +438,7 @@ void RegisterPhysicsPictures(bake::AssetRegistry& r) {
   const bake::Labels sprites = {"Sprites"};
   const SpriteSettings bar{.border = SpriteBorder{60, 60, 60, 60}};
   RegisterBallPit(r, sprites);
-  RegisterBackdrops(r, sprites);
+  RegisterBackdrops(r);
   RegisterSwarms(r, sprites, bar);
   RegisterBirdsAndRockets(r, sprites);
   const std::pair<const char*, std::pair<std::uint32_t, std::uint32_t>> panels[] = {

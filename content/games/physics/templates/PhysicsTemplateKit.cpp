@@ -1,10 +1,13 @@
 #include "content/games/physics/templates/PhysicsTemplateKit.h"
 
+#include "app/games/popping/PixelExactBackdrop.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gpu/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 
 namespace content::templates::physics {
@@ -34,12 +37,16 @@ SpriteRenderer* SpriteObject(Transform& parent, const std::string& name, const s
   return sr;
 }
 
-SpriteRenderer* Backdrop(Transform& parent, const std::string& picture) {
-  // The backdrops are baked 576 pixels high at the game density (4.608 units): stretched
-  // to the screen's 15.36 units.
-  constexpr float kStretch = 15.36f / (576.0f / 125.0f);
-  SpriteRenderer* backdrop = SpriteObject(parent, "Background", picture, {0, 0, 5}, kBackdropOrder);
-  backdrop->transform().SetLocalScale({kStretch, kStretch, 1});
+SpriteRenderer* Backdrop(Transform& parent, const std::string& texture) {
+  SpriteRenderer* backdrop = SpriteObject(parent, "Background", "", {0, 0, 5}, kBackdropOrder);
+  auto baked = AssetCatalog::Current().LoadNow<Texture2D>(texture);
+  if (!baked) Log::Warning("Texture " + texture + " is missing");
+  // As tall as the screen's 15.36 units, whatever the texture's height (null without a GPU).
+  if (baked && baked->texture()) {
+    const float pixelsPerUnit = static_cast<float>(baked->texture()->Height()) / 15.36f;
+    backdrop->SetSprite(Sprite::Create(baked->texture(), {}, {0.5f, 0.5f}, pixelsPerUnit));
+  }
+  backdrop->gameObject().AddComponent<PixelExactBackdrop>();
   return backdrop;
 }
 

@@ -33,8 +33,8 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& address);
 // A sprite object under `parent` at `position` (world units).
 engine::SpriteRenderer* SpriteObject(engine::Transform& parent, const std::string& name,
                                      const std::string& picture, engine::Vec3 position, int order);
-// The toy's backdrop picture, centred behind everything.
-engine::SpriteRenderer* Backdrop(engine::Transform& parent, const std::string& picture);
+// The toy's backdrop texture, centred behind everything and as tall as the screen.
+engine::SpriteRenderer* Backdrop(engine::Transform& parent, const std::string& texture);
 // A one-shot burst of `count` pictures flying out from the object's place; it removes its
 // object when the last particle has gone when `destroyWhenDone`.
 engine::ParticleSystem* Burst(engine::GameObject& on, const std::string& picture, int count, float speed,

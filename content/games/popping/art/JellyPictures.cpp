@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "content/art/Blur.h"
 #include "content/art/Paint.h"
@@ -14,6 +16,7 @@ namespace content::art::popping {
 namespace {
 
 using content::bake::SpriteSettings;
+constexpr int kCreaturePicture = 200, kBubblePicture = 330;  // pixels, both at the game density
 using engine::Color;
 namespace list = content::games::popping;
 
@@ -69,6 +72,39 @@ void DrawCreature(cairo_t* cr, int w, int h, int kind, int look) {
 
 void DrawJellyBubble(cairo_t* cr, int w, int h) {
   GlassSphere(cr, w / 2.0, h / 2.0, w * 0.46, Hex(0x9FF0FF), Hex(0xC89BFF));
+}
+
+// The creature as the jelly shows it until the pop: its picture centred under the bubble,
+// at the size the two have in the world (the same pixels a unit).
+// The hue tint can leave faint pixels brighter than their alpha allows, which the saved
+// picture clamps; composited as they are they would wrap round under the bubble's gloss.
+void KeepPremultiplied(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  unsigned char* row = cairo_image_surface_get_data(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y, row += stride) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(row);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixel[x], a = p >> 24;
+      auto channel = [&](int shift) { return std::min((p >> shift) & 0xFF, a) << shift; };
+      pixel[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+void DrawCreatureInBubble(cairo_t* cr, int w, int h, int kind, int look) {
+  // Drawn apart first, as the creature's own picture is: its tint works on the whole surface.
+  cairo_surface_t* creature = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCreaturePicture, kCreaturePicture);
+  cairo_t* c = cairo_create(creature);
+  DrawCreature(c, kCreaturePicture, kCreaturePicture, kind, look);
+  cairo_destroy(c);
+  KeepPremultiplied(creature);
+  cairo_set_source_surface(cr, creature, (w - kCreaturePicture) / 2.0, (h - kCreaturePicture) / 2.0);
+  cairo_paint(cr);
+  cairo_surface_destroy(creature);
+  DrawJellyBubble(cr, w, h);
 }
 
 // A four-pointed twinkle, white with a warm core: one spark of the pop.
@@ -134,14 +170,18 @@ void DrawSea(cairo_t* cr, int w, int h) {
 void RegisterJellyPictures(content::bake::AssetRegistry& r) {
   const content::bake::Labels sprites = {"Sprites"};
   for (int kind = 0; kind < list::kCreatureKinds; ++kind)
-    for (int look = 0; look < list::kCreatureLooks; ++look)
-      r.RegisterPicture(list::CreatureAddress(kind, look), sprites, {200, 200},
+    for (int look = 0; look < list::kCreatureLooks; ++look) {
+      r.RegisterPicture(list::CreatureAddress(kind, look), sprites, {kCreaturePicture, kCreaturePicture},
                         [kind, look](cairo_t* c, int w, int h) { DrawCreature(c, w, h, kind, look); });
-  r.RegisterPicture(list::kJellyBubble, sprites, {330, 330}, DrawJellyBubble);
+      r.RegisterPicture(list::CreatureInBubbleAddress(kind, look), sprites, {kBubblePicture, kBubblePicture},
+                        [kind, look](cairo_t* c, int w, int h) { DrawCreatureInBubble(c, w, h, kind, look); });
+    }
+  r.RegisterPicture(list::kJellyBubble, sprites, {kBubblePicture, kBubblePicture}, DrawJellyBubble);
   r.RegisterPicture(list::kJellySparkle, sprites, {64, 64}, DrawSparkle);
   // Wide and tall enough to fill a tablet's screen too (3:4); the template makes it a
   // sprite as tall as the screen.
-  r.RegisterTexture(list::kJellyBackground, {"Textures"}, {540, 720}, DrawSea);
+  r.RegisterTexture(list::kJellyBackground, {"Textures"}, {kBackdropTextureW, kBackdropTextureH},
+                    [](cairo_t* c, int w, int h) { DrawBackdropLaidOut(c, w, h, DrawSea); });
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_JellyPopping.png", sprites, {256, 160},

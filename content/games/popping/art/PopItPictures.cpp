@@ -162,7 +162,8 @@ void RegisterPopItPictures(content::bake::AssetRegistry& r) {
     r.RegisterPicture(list::PopItTabAddress(toy), sprites, {200, 200},
                       [toy](cairo_t* c, int w, int h) { DrawToyTab(c, w, h, toy); });
   }
-  r.RegisterTexture(list::kPopItBackground, {"Textures"}, {540, 720}, DrawRoom);
+  r.RegisterTexture(list::kPopItBackground, {"Textures"}, {kBackdropTextureW, kBackdropTextureH},
+                    [](cairo_t* c, int w, int h) { DrawBackdropLaidOut(c, w, h, DrawRoom); });
   const SpriteSettings bar{.border = content::bake::SpriteBorder{60, 60, 60, 60}};
   r.RegisterPicture(
       "UpperPanel_PopIt.png", sprites, {256, 160},

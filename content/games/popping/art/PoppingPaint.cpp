@@ -71,4 +71,11 @@ void Wash(cairo_t* cr, int w, int h, Color top, Color bottom, Color spots) {
   for (const Spot& s : kSpots) SoftGlow(cr, s.x * w, s.y * h, s.r * w, spots);
 }
 
+void DrawBackdropLaidOut(cairo_t* cr, int w, int h, void (*draw)(cairo_t*, int, int)) {
+  cairo_save(cr);
+  cairo_scale(cr, static_cast<double>(w) / kBackdropLayoutW, static_cast<double>(h) / kBackdropLayoutH);
+  draw(cr, kBackdropLayoutW, kBackdropLayoutH);
+  cairo_restore(cr);
+}
+
 }  // namespace content::art::popping

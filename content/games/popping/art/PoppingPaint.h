@@ -19,4 +19,11 @@ void GlassSphere(cairo_t* cr, double cx, double cy, double r, engine::Color rim,
 // A sky or sea wash with soft glowing spots.
 void Wash(cairo_t* cr, int w, int h, engine::Color top, engine::Color bottom, engine::Color spots);
 
+// The backdrops are laid out on 540 x 720 and baked as 720 x 960 textures: on a 540 x 960
+// screen, the one the games are tuned for, the template shows them at one texel a pixel
+// (which the rasteriser shades fastest, point-sampled). This draws one so, scaled up.
+inline constexpr int kBackdropLayoutW = 540, kBackdropLayoutH = 720;
+inline constexpr int kBackdropTextureW = 720, kBackdropTextureH = 960;
+void DrawBackdropLaidOut(cairo_t* cr, int w, int h, void (*draw)(cairo_t*, int, int));
+
 }  // namespace content::art::popping

@@ -66,8 +66,10 @@ std::vector<FishImages> AllFishImages() {
   for (int kind = 0; kind < list::kCreatureKinds; ++kind) {
     FishImages entry;
     entry.typeOfFish = static_cast<JellyPopping::TypeOfFish>(kind);
-    for (int look = 0; look < list::kCreatureLooks; ++look)
+    for (int look = 0; look < list::kCreatureLooks; ++look) {
       entry._imagesOfFish.push_back(Picture(list::CreatureAddress(kind, look)));
+      entry._imagesInBubble.push_back(Picture(list::CreatureInBubbleAddress(kind, look)));
+    }
     all.push_back(std::move(entry));
   }
   return all;

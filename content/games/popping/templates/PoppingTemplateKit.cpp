@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/games/common/ScreenBoundsManager.h"
+#include "app/games/popping/PixelExactBackdrop.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +58,12 @@ std::shared_ptr<Sprite> TextureSprite(const std::string& address, float pixelsPe
 
 SpriteRenderer* Backdrop(Transform& parent, const std::string& texture) {
   SpriteRenderer* sr = SpriteObject(parent, "Backdrop", "", -1000, {0, 0, 5});
-  sr->SetSprite(TextureSprite(texture, 720 / (2 * ScreenBoundsManager::GetScreenHalfHeight())));
+  // As tall as the screen, whatever the texture's height.
+  if (std::shared_ptr<Sprite> picture = TextureSprite(texture, 1)) {
+    picture->pixelsPerUnit = picture->rect.height / (2 * ScreenBoundsManager::GetScreenHalfHeight());
+    sr->SetSprite(std::move(picture));
+  }
+  sr->gameObject().AddComponent<PixelExactBackdrop>();
   // The pictures are 3:4; a screen wider than that stretches them a little.
   const float pictureHalfWidth = ScreenBoundsManager::GetScreenHalfHeight() * 0.75f;
   const float stretch = std::max(1.0f, ScreenBoundsManager::GetScreenHalfWidth() / pictureHalfWidth);

@@ -34,6 +34,7 @@ struct JellyParts {
 GameObject* MakeJelly(Transform* parent, JellyParts* parts) {
   GameObject* go = GameObject::Create("Jelly", parent);
   auto* bubble = go->AddComponent<SpriteRenderer>();
+  bubble->SetSprite(Picture("bubble"));
   go->AddComponent<CircleCollider2D>();
   auto* source = go->AddComponent<AudioSource>();
   auto* jelly = go->AddComponent<JellyPopping>();
@@ -65,9 +66,10 @@ class JellyGame : public poppingtest::PoppingTest {
   JellyPoppingManager* game = nullptr;
   Transform* jellies = nullptr;
 
-  // Six kinds, five looks each (sprite names "k<kind>l<look>").
-  void BuildGame() {
-    Build([this](Transform* parent) {
+  // Six kinds, five looks each (sprite names "k<kind>l<look>"), and with `inBubble` each
+  // look inside the bubble too ("b<kind>l<look>").
+  void BuildGame(bool inBubble = false) {
+    Build([this, inBubble](Transform* parent) {
       GameObject* root = GameObject::Create("JellyPopping", parent);
       jellies = &GameObject::Create("Jellies", &root->transform())->transform();
       game = root->AddComponent<JellyPoppingManager>();
@@ -79,6 +81,8 @@ class JellyGame : public poppingtest::PoppingTest {
         for (int look = 0; look < 5; ++look) {
           const char name[] = {'k', static_cast<char>('0' + kind), 'l', static_cast<char>('0' + look), 0};
           entry._imagesOfFish.push_back(Picture(name));
+          const char bubbled[] = {'b', name[1], 'l', name[3], 0};
+          if (inBubble) entry._imagesInBubble.push_back(Picture(bubbled));
         }
         game->_allFishImages.push_back(entry);
       }
@@ -223,6 +227,25 @@ TEST_F(JellyGame, APopClearsTheTiltAndASecondTouchDoesNothing) {
   PointerDown(*jelly);
   EXPECT_EQ(parts.sparkles, 1);
   EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(JellyGame, TheBubbleShowsItsOwnCreatureInsideUntilThePopFreesIt) {
+  for (bool inBubble : {true, false}) {
+    SCOPED_TRACE(inBubble ? "with pictures in the bubble" : "without");
+    BuildGame(inBubble);
+    tw.Step();
+    auto* jelly = jellies->GetChild(0)->gameObject().GetComponent<JellyPopping>();
+    auto* creature = jelly->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
+    const std::string look = creature->sprite()->name;  // "k<kind>l<look>"
+    ASSERT_TRUE(jelly->bubbleImgae->sprite());
+    EXPECT_EQ(jelly->bubbleImgae->sprite()->name, inBubble ? "b" + look.substr(1) : "bubble");
+    EXPECT_EQ(creature->enabled(), !inBubble);
+    PointerDown(*jelly);
+    EXPECT_TRUE(creature->enabled());
+    EXPECT_FLOAT_EQ(jelly->bubbleImgae->color().a, 0);
+    engine::Destroy(&game->gameObject());
+    tw.Step();
+  }
 }
 
 TEST_F(JellyGame, EachKindLeavesItsOwnWay) {
