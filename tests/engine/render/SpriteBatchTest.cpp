@@ -116,15 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   }
                                 },
                                 1},
-                      BatchCase{"temporaries with different stencils",
-                                [](SpriteBatch& b, Scene& s) {
-                                  for (int i = 0; i < 4; ++i) {
-                                    Material m(shaders::kSpritesDefault);
-                                    m.SetStencil({i % 2 ? StencilMode::InsideMask : StencilMode::OutsideMask, 1});
-                                    b.Draw(At(i), s.a, m);
-                                  }
-                                },
-                                4},
+                      BatchCase{
+                          "temporaries with different stencils",
+                          [](SpriteBatch& b, Scene& s) {
+                            for (int i = 0; i < 4; ++i) {
+                              Material m(shaders::kSpritesDefault);
+                              m.SetStencil({i % 2 ? StencilMode::InsideMask : StencilMode::OutsideMask, 1});
+                              b.Draw(At(i), s.a, m);
+                            }
+                          },
+                          4},
                       BatchCase{"longer than one batch holds",
                                 [](SpriteBatch& b, Scene& s) {
                                   for (int i = 0; i < SpriteBatch::kMaxQuads + 1; ++i)
@@ -204,8 +205,8 @@ TEST_P(GpuSpriteTint, TintedSpriteLooksAsWhenTheShaderMultipliedIt) {
   RegisterPerPixelTint(device());
   // Texels of every kind: opaque, half and nearly transparent, over a coloured background
   // so that the blend shows any alpha error too.
-  const std::uint8_t texels[4 * 4] = {255, 255, 255, 255, 200, 40, 90, 128,
-                                      30, 220, 160, 20,   120, 130, 250, 255};
+  const std::uint8_t texels[4 * 4] = {255, 255, 255, 255, 200, 40,  90,  128,
+                                      30,  220, 160, 20,  120, 130, 250, 255};
   auto texture = device().CreateTexture(2, 2, texels, {TextureFilter::Point, TextureWrap::Clamp});
   const Color vertexColor{0.9f, 0.6f, 0.8f, 0.7f}, tint{0.5f, 1.0f, 0.3f, 0.6f};
   const Rect rect{1, 1, 12, 6};
