@@ -36,15 +36,14 @@ ShaderSource Make(const char* body, BlendMode blend) {
   return s;
 }
 
+// A material's _Color reaches this shader already multiplied into the vertex colours
+// (SpriteTint.h): one multiply less on every pixel of every sprite.
 ShaderSource SpritesDefault() {
-  ShaderSource s = Make(R"(
+  return Make(R"(
 uniform sampler2D _MainTex;
-uniform vec4 _Color;
-void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
+void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
 )",
-                        BlendMode::Alpha);
-  s.defaults.SetColor("_Color", Color::White());
-  return s;
+              BlendMode::Alpha);
 }
 
 ShaderSource UnlitTexture(BlendMode blend) {

@@ -2,7 +2,8 @@
 // The shaders every device has from the start, by name, and the pieces to write more in
 // the same dialect (see ShaderSource.h).
 //
-//   Sprites/Default          _MainTex × vertex colour × _Color; alpha blend
+//   Sprites/Default          _MainTex × vertex colour × _Color; alpha blend (the device folds
+//                            _Color into the vertex colours, SpriteTint.h)
 //   Unlit/Texture            _MainTex; opaque
 //   Unlit/Transparent        _MainTex; alpha blend
 //   Unlit/Color              _Color; opaque

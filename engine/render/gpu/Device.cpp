@@ -5,6 +5,7 @@
 #include "engine/render/gpu/FillMeter.h"
 #include "engine/render/gpu/FrameRecorder.h"
 #include "engine/render/gpu/Png.h"
+#include "engine/render/gpu/SpriteTint.h"
 
 namespace engine::gpu {
 
@@ -278,6 +279,14 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
       Count([](DeviceStats& s) { ++s.skippedDraws; });
       return;
     }
+  // Sprites/Default leaves the tint to the vertex colours: meshes, lines and images drawn
+  // straight through the device get it folded here, as batched sprites do in SpriteBatch.
+  if (std::optional<Color> tint = SpriteTint(material)) {
+    std::vector<Vertex> tinted(vertices.begin(), vertices.end());
+    for (Vertex& v : tinted) v.color = v.color * *tint;
+    DrawVertices(tinted, indices, WithoutTint(material), model, topology);
+    return;
+  }
   RenderState state = ResolveState(material);
   if (LeavesNoTrace(vertices, material, it->first, state)) {
     Count([](DeviceStats& s) { ++s.invisibleDraws; });
