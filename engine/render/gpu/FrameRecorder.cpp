@@ -51,6 +51,9 @@ void FrameRecorder::Discard() {
   commands_.clear();
   vertices_.clear();
   indices_.clear();
+  drawn_.clear();
+  reads_.clear();
+  tangled_ = false;
 }
 
 // FNV-1a over eight bytes at a time, folded so that high bits reach the low ones: a frame
@@ -84,8 +87,10 @@ void FrameRecorder::MixState(const FrameState& state) {
   MixValue(state.viewProjection);
 }
 
-// Field by field: structs with padding would mix undefined bytes.
-void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved) {
+// Field by field: structs with padding would mix undefined bytes. A texture a rebuilt target
+// of this frame holds is mixed by identity only (its pixels follow from commands already
+// mixed), and noted as read.
+void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved, std::uint64_t drawingInto) {
   Mix(material.ShaderName().data(), material.ShaderName().size());
   for (const PropertyBlock::Entry& e : material.Properties().Entries()) {
     Mix(e.name.data(), e.name.size());
@@ -94,8 +99,18 @@ void FrameRecorder::MixMaterial(const Material& material, const RenderState& res
     if (const auto* v = std::get_if<Vec4>(&e.value)) MixValue(*v);
     if (const auto* m = std::get_if<Mat4>(&e.value)) MixValue(*m);
     if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value)) {
-      MixValue(*t ? (*t)->Id() : std::uint64_t{0});
-      MixValue(*t ? (*t)->Version() : std::uint64_t{0});
+      std::uint64_t id = *t ? (*t)->Id() : 0;
+      MixValue(id);
+      auto rebuilt = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
+        return d.texture == id && d.rebuilt && d.target != drawingInto;
+      });
+      if (id && rebuilt != drawn_.end()) {
+        rebuilt->read = true;
+        reads_.push_back({static_cast<std::size_t>(rebuilt - drawn_.begin())});
+        MixValue(std::uint64_t{0});
+      } else {
+        MixValue(*t ? (*t)->Version() : std::uint64_t{0});
+      }
     }
   }
   MixValue(static_cast<int>(resolved.blend));
@@ -114,7 +129,40 @@ FrameRecorder::Command& FrameRecorder::Add(Kind kind, const FrameState& state) {
   return c;
 }
 
+FrameRecorder::Drawn* FrameRecorder::FindDrawn(std::uint64_t targetId) {
+  for (Drawn& d : drawn_)
+    if (d.target == targetId) return &d;
+  return nullptr;
+}
+
+// Keeps track of the render targets drawn into: whether the frame rebuilds each (its first
+// command replaces every pixel, and depth and stencil if it has them), and whether one is
+// drawn into again after a later command read it.
+void FrameRecorder::NoteTarget(const FrameState& state, bool overwritesAll) {
+  if (!state.target) return;
+  if (Drawn* d = FindDrawn(state.target->Id())) {
+    tangled_ = tangled_ || d->read;
+    return;
+  }
+  const std::shared_ptr<Texture>& texture = state.target->ColorTexture();
+  drawn_.push_back({state.target->Id(), texture ? texture->Id() : 0, state.target->Width(),
+                    state.target->Height(), overwritesAll && texture, false, state.target, {}, {}});
+}
+
+namespace {
+bool CoversWholeTarget(const FrameState& state) {
+  IntRect whole{0, 0, state.target->Width(), state.target->Height()};
+  return !state.scissor || IntRect::Intersect(*state.scissor, whole) == whole;
+}
+}  // namespace
+
+bool FrameRecorder::Overwrites(const FrameState& state, const ClearValues& values) const {
+  if (!state.target || !values.color || !CoversWholeTarget(state)) return false;
+  return !state.target->HasDepthStencil() || (values.depth && values.stencil);
+}
+
 void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& values) {
+  NoteTarget(state, Overwrites(state, values));
   StartCommand();
   MixValue(Kind::Clear);
   MixState(state);
@@ -130,17 +178,32 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
 
 void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                                std::span<const std::uint32_t> indices, const Material& material,
-                               const RenderState& resolved, const Mat4& model, Topology topology) {
+                               const RenderState& resolved, const Mat4& model, Topology topology,
+                               std::optional<SampleReach> pass) {
+  // A full-screen pass that writes without blending or tests replaces all of a target it
+  // covers (one with depth or stencil keeps those as they were, which later draws may test).
+  bool overwrites = pass && state.target && resolved.blend == BlendMode::Opaque &&
+                    resolved.stencil.mode == StencilMode::Off && !resolved.depthTest &&
+                    resolved.cull != CullMode::Front && !state.target->HasDepthStencil() &&
+                    state.viewport == IntRect{0, 0, state.target->Width(), state.target->Height()} &&
+                    CoversWholeTarget(state);
+  NoteTarget(state, overwrites);
+  std::size_t firstRead = reads_.size();
   StartCommand();
   MixValue(Kind::Draw);
   MixState(state);
   Mix(vertices.data(), vertices.size_bytes());
   MixValue(indices.size());
   Mix(indices.data(), indices.size_bytes());
-  MixMaterial(material, resolved);
+  MixMaterial(material, resolved, state.target ? state.target->Id() : 0);
   MixValue(model);
   MixValue(topology);
+  MixValue(pass.has_value());
+  if (pass) MixValue(*pass);
   Command& c = Add(Kind::Draw, state);
+  c.pass = pass;
+  c.firstRead = firstRead;
+  c.readCount = reads_.size() - firstRead;
   c.resolved = resolved;
   c.solid = Solid(vertices, material, resolved);
   c.firstVertex = vertices_.size();
@@ -185,24 +248,31 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
 }
 
-std::vector<WindowCommandPrint> FrameRecorder::WindowPrints(int frameWidth, int frameHeight) {
-  std::vector<WindowCommandPrint> prints;
-  for (Command& c : commands_) {
-    if (c.state.target) continue;
-    c.bounds = Bounds(c, frameWidth, frameHeight);
-    prints.push_back({c.print, c.bounds});
-  }
-  return prints;
+IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport) {
+  if (texels.Empty() || viewport.Empty()) return {};
+  // A pixel's texel coordinate is (pixel + 0.5 - viewport origin) * texels / pixels - 0.5; the
+  // bilinear footprint adds a texel on either side of the reach.
+  auto span = [](int first, int count, int r, int texelCount, int origin, int pixels, int& lo, int& hi) {
+    double scale = static_cast<double>(pixels) / texelCount;
+    double from = first - r - 1, to = first + count + r + 1;  // texel edges around what changed
+    lo = origin + static_cast<int>(std::floor(from * scale)) - 1;
+    hi = origin + static_cast<int>(std::ceil(to * scale)) + 1;
+  };
+  int x0, x1, y0, y1;
+  span(texels.x, texels.width, std::max(reach.x, 0), width, viewport.x, viewport.width, x0, x1);
+  span(texels.y, texels.height, std::max(reach.y, 0), height, viewport.y, viewport.height, y0, y1);
+  return IntRect::Intersect(viewport, {x0, y0, x1 - x0, y1 - y0});
 }
 
-IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
-                      const std::vector<WindowCommandPrint>& after) {
+IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
   IntRect changed;
   // As many commands as before (the usual case: things moved, nothing came or went): a
-  // pixel outside every changed pair is covered by the same commands in the same order.
+  // pixel outside every changed pair is covered by the same commands in the same order, and
+  // changes only where what a command reads changed.
   if (before.size() == after.size()) {
     for (std::size_t i = 0; i < after.size(); ++i)
-      if (!(before[i] == after[i])) changed = IntRect::Union(changed, IntRect::Union(before[i].bounds, after[i].bounds));
+      changed = IntRect::Union(changed, before[i] == after[i] ? after[i].damage
+                                                                : IntRect::Union(before[i].bounds, after[i].bounds));
     return changed;
   }
   // Otherwise what lies between the longest common start and end.
@@ -213,7 +283,62 @@ IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
   for (std::size_t i = head; i < before.size() - tail; ++i) changed = IntRect::Union(changed, before[i].bounds);
   for (std::size_t i = head; i < after.size() - tail; ++i) changed = IntRect::Union(changed, after[i].bounds);
+  for (std::size_t i = 0; i < head; ++i) changed = IntRect::Union(changed, after[i].damage);
+  for (std::size_t i = after.size() - tail; i < after.size(); ++i) changed = IntRect::Union(changed, after[i].damage);
   return changed;
+}
+
+// The region of a target this frame must redraw: where its commands differ from the last
+// frame's, or where what they read changed. All of it when the frame does not rebuild it (then
+// its pixels depend on what earlier frames left), when it is not remembered, or when a read of
+// it came before the last draw into it (the read saw pixels the comparison says nothing about).
+IntRect FrameRecorder::RegionOf(Drawn& d, const TargetMemory& memory) {
+  if (d.region) return *d.region;
+  IntRect whole{0, 0, d.width, d.height};
+  auto it = memory.targets.find(d.target);
+  bool known = d.rebuilt && !tangled_ && it != memory.targets.end();
+  d.region = known ? IntRect::Intersect(ChangedRegion(it->second.prints, d.prints), whole) : whole;
+  return *d.region;
+}
+
+std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory) {
+  std::vector<CommandPrint> window;
+  for (Command& c : commands_) {
+    int width = c.state.target ? c.state.target->Width() : frameWidth;
+    int height = c.state.target ? c.state.target->Height() : frameHeight;
+    c.bounds = Bounds(c, width, height);
+    // Every target a command reads was drawn into before it, and (unless tangled) not after:
+    // its prints are complete.
+    IntRect damage;
+    for (std::size_t r = c.firstRead; r < c.firstRead + c.readCount; ++r) {
+      Drawn& source = drawn_[reads_[r].drawn];
+      IntRect changed = RegionOf(source, memory);
+      if (changed.Empty()) continue;
+      IntRect reached = c.pass ? ReachOf(changed, source.width, source.height, *c.pass, c.state.viewport) : c.bounds;
+      damage = IntRect::Union(damage, IntRect::Intersect(reached, c.bounds));
+    }
+    CommandPrint print{c.print, c.bounds, damage};
+    if (!c.state.target) {
+      window.push_back(print);
+    } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
+      d->prints.push_back(print);
+    }
+  }
+  for (Drawn& d : drawn_) {
+    RegionOf(d, memory);
+    if (d.rebuilt)
+      memory.targets[d.target] = {d.keep, std::move(d.prints)};
+    else
+      memory.targets.erase(d.target);
+  }
+  std::erase_if(memory.targets, [](const auto& entry) { return entry.second.target.expired(); });
+  return window;
+}
+
+std::vector<std::pair<std::uint64_t, IntRect>> FrameRecorder::PlannedRegions() const {
+  std::vector<std::pair<std::uint64_t, IntRect>> regions;
+  for (const Drawn& d : drawn_) regions.emplace_back(d.target, d.region.value_or(IntRect{0, 0, d.width, d.height}));
+  return regions;
 }
 
 // Whether a draw is one rectangle, upright on screen, over all of its target.
@@ -327,11 +452,16 @@ void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std:
   FrameState after = device.SaveState();
   for (const Command& c : commands_) {
     FrameState state = c.state;
-    if (windowClip && !state.target) {
-      IntRect area = IntRect::Intersect(c.bounds, *windowClip);
+    std::optional<IntRect> clip = windowClip;
+    if (state.target) {
+      const Drawn* d = FindDrawn(state.target->Id());
+      clip = d ? d->region : std::nullopt;
+      if (clip && *clip == IntRect{0, 0, state.target->Width(), state.target->Height()}) clip.reset();
+    }
+    if (clip) {
+      IntRect area = IntRect::Intersect(c.bounds, *clip);
       if (area.Empty()) continue;
-      IntRect scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowClip) : *windowClip;
-      state.scissor = scissor;
+      state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
     }
     device.RestoreState(std::move(state));
     switch (c.kind) {

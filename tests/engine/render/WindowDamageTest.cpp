@@ -24,11 +24,11 @@ std::vector<Vertex> QuadAt(float x, float y, float size, Color color = Color::Wh
           {{x, y + size, 0}, {0, 1}, color}};
 }
 
-WindowCommandPrint Print(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
+CommandPrint Print(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
 
 struct RegionCase {
   const char* name;
-  std::vector<WindowCommandPrint> before, after;
+  std::vector<CommandPrint> before, after;
   IntRect changed;
 };
 
