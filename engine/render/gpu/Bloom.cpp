@@ -8,7 +8,7 @@ namespace engine::gpu {
 
 namespace {
 // The blur's outer taps sit 3.23 texels out (BuiltinShaders.cpp).
-constexpr int kBlurReach = 4;
+constexpr float kBlurReach = 3.2307692308f;
 }  // namespace
 
 bool Bloom::PrepareTargets(int width, int height) {

@@ -64,11 +64,11 @@ struct ClearValues {
   std::optional<std::uint8_t> stencil;  // to this value
 };
 
-// How far around the texel under each of its pixels a full-screen pass reads the textures it
-// samples, in texels of each texture along x and y, besides the bilinear footprint: a blur's
-// radius, 0 for a pass that samples once.
+// How far from the point under each of its pixels a full-screen pass samples the textures it
+// reads, in texels of each texture along x and y: a blur's outermost tap, 0 for a pass that
+// samples once. Each sample reaches the texels within one texel of it (bilinear filtering).
 struct SampleReach {
-  int x = 0, y = 0;
+  float x = 0, y = 0;
   constexpr bool operator==(const SampleReach&) const = default;
 };
 

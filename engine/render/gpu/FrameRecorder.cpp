@@ -49,8 +49,15 @@ void FrameRecorder::Begin() {
 
 void FrameRecorder::Discard() {
   commands_.clear();
-  vertices_.clear();
-  indices_.clear();
+  if (geometry_.use_count() > 1) {
+    // Prints of this frame keep its geometry: the next frame records into a buffer of its own.
+    auto fresh = std::make_shared<FrameGeometry>();
+    fresh->vertices.reserve(geometry_->vertices.size());
+    fresh->indices.reserve(geometry_->indices.size());
+    geometry_ = std::move(fresh);
+  }
+  geometry_->vertices.clear();
+  geometry_->indices.clear();
   drawn_.clear();
   reads_.clear();
   tangled_ = false;
@@ -192,29 +199,31 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
   StartCommand();
   MixValue(Kind::Draw);
   MixState(state);
-  Mix(vertices.data(), vertices.size_bytes());
-  MixValue(indices.size());
-  Mix(indices.data(), indices.size_bytes());
   MixMaterial(material, resolved, state.target ? state.target->Id() : 0);
   MixValue(model);
   MixValue(topology);
   MixValue(pass.has_value());
   if (pass) MixValue(*pass);
+  std::uint64_t setup = command_;
+  Mix(vertices.data(), vertices.size_bytes());
+  MixValue(indices.size());
+  Mix(indices.data(), indices.size_bytes());
   Command& c = Add(Kind::Draw, state);
+  c.setup = setup;
   c.pass = pass;
   c.firstRead = firstRead;
   c.readCount = reads_.size() - firstRead;
   c.resolved = resolved;
   c.solid = Solid(vertices, material, resolved);
-  c.firstVertex = vertices_.size();
+  c.firstVertex = geometry_->vertices.size();
   c.vertexCount = vertices.size();
-  c.firstIndex = indices_.size();
+  c.firstIndex = geometry_->indices.size();
   c.indexCount = indices.size();
   c.material = material;
   c.model = model;
   c.topology = topology;
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  geometry_->vertices.insert(geometry_->vertices.end(), vertices.begin(), vertices.end());
+  geometry_->indices.insert(geometry_->indices.end(), indices.begin(), indices.end());
   EndCommand(c);
 }
 
@@ -231,7 +240,7 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   const IntRect& view = c.state.viewport;
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   for (std::size_t i = 0; i < c.vertexCount; ++i) {
-    Vec3 p = vertices_[c.firstVertex + i].position;
+    Vec3 p = geometry_->vertices[c.firstVertex + i].position;
     float w = mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3);
     if (!(w > 1e-6f)) return clip;
     float x = (mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3)) / w;
@@ -250,19 +259,94 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
 
 IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport) {
   if (texels.Empty() || viewport.Empty()) return {};
-  // A pixel's texel coordinate is (pixel + 0.5 - viewport origin) * texels / pixels - 0.5; the
-  // bilinear footprint adds a texel on either side of the reach.
-  auto span = [](int first, int count, int r, int texelCount, int origin, int pixels, int& lo, int& hi) {
+  // Pixel p samples at texel coordinate u = (p + 0.5 - origin) * texels / pixels and up to
+  // `r` from there; a sample reads the texels whose centres lie within one texel of it. So
+  // texels [first, first + count) reach the pixels whose u lies within r + 1 of their centres.
+  auto span = [](int first, int count, float r, int texelCount, int origin, int pixels, int& from, int& to) {
     double scale = static_cast<double>(pixels) / texelCount;
-    double from = first - r - 1, to = first + count + r + 1;  // texel edges around what changed
-    lo = origin + static_cast<int>(std::floor(from * scale)) - 1;
-    hi = origin + static_cast<int>(std::ceil(to * scale)) + 1;
+    double reach = std::max(r, 0.0f) + 1.0;
+    double lo = (first + 0.5 - reach) * scale + origin - 0.5;
+    double hi = (first + count - 0.5 + reach) * scale + origin - 0.5;
+    from = static_cast<int>(std::ceil(std::max(lo, -1e6)));
+    to = static_cast<int>(std::floor(std::min(hi, 1e6))) + 1;
   };
   int x0, x1, y0, y1;
-  span(texels.x, texels.width, std::max(reach.x, 0), width, viewport.x, viewport.width, x0, x1);
-  span(texels.y, texels.height, std::max(reach.y, 0), height, viewport.y, viewport.height, y0, y1);
+  span(texels.x, texels.width, reach.x, width, viewport.x, viewport.width, x0, x1);
+  span(texels.y, texels.height, reach.y, height, viewport.y, viewport.height, y0, y1);
   return IntRect::Intersect(viewport, {x0, y0, x1 - x0, y1 - y0});
 }
+
+namespace {
+
+std::size_t TriangleCount(const DrawShape& s) { return (s.indexCount ? s.indexCount : s.vertexCount) / 3; }
+
+const Vertex& Corner(const DrawShape& s, std::size_t triangle, int k) {
+  std::size_t i = 3 * triangle + static_cast<std::size_t>(k);
+  std::size_t v = s.indexCount ? s.geometry->indices[s.firstIndex + i] : i;
+  return s.geometry->vertices[s.firstVertex + v];
+}
+
+bool SameTriangle(const DrawShape& a, std::size_t i, const DrawShape& b, std::size_t j) {
+  for (int k = 0; k < 3; ++k) {
+    const Vertex &u = Corner(a, i, k), &v = Corner(b, j, k);
+    if (!(u.position == v.position) || !(u.color == v.color) || (!a.ignoreUv && !(u.uv == v.uv))) return false;
+  }
+  return true;
+}
+
+// The box of pixels a triangle can touch: its corners on screen, a pixel wider all round,
+// inside the clip (all of the clip when a corner lies behind the eye).
+IntRect TriangleBounds(const DrawShape& s, std::size_t triangle) {
+  const Mat4& m = s.mvp;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (int k = 0; k < 3; ++k) {
+    Vec3 p = Corner(s, triangle, k).position;
+    float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+    if (!(w > 1e-6f)) return s.clip;
+    float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+    float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+    float px = s.viewport.x + (x + 1) * 0.5f * s.viewport.width, py = s.viewport.y + (y + 1) * 0.5f * s.viewport.height;
+    if (k == 0) x0 = x1 = px, y0 = y1 = py;
+    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return s.clip;
+  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  int left = static_cast<int>(std::floor(bound(x0))) - 1, bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
+  return IntRect::Intersect(s.clip, {left, bottom, right - left, top - bottom});
+}
+
+// Where two draws alike in all but their triangles differ: the triangles that differ, paired
+// in order when there are as many, else between the longest common start and end (the same
+// reasoning as for the commands of a frame, one level down).
+IntRect TriangleChanges(const DrawShape& before, const DrawShape& after) {
+  std::size_t nb = TriangleCount(before), na = TriangleCount(after);
+  IntRect changed;
+  if (nb == na) {
+    for (std::size_t i = 0; i < na; ++i)
+      if (!SameTriangle(before, i, after, i))
+        changed = IntRect::Union(changed, IntRect::Union(TriangleBounds(before, i), TriangleBounds(after, i)));
+    return changed;
+  }
+  std::size_t shorter = std::min(nb, na), head = 0, tail = 0;
+  while (head < shorter && SameTriangle(before, head, after, head)) ++head;
+  while (tail < shorter - head && SameTriangle(before, nb - 1 - tail, after, na - 1 - tail)) ++tail;
+  for (std::size_t i = head; i < nb - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(before, i));
+  for (std::size_t i = head; i < na - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(after, i));
+  return changed;
+}
+
+// What changed between two commands at the same place in their frames.
+IntRect PairChanges(const CommandPrint& before, const CommandPrint& after) {
+  if (before == after) return after.damage;
+  IntRect both = IntRect::Union(before.bounds, after.bounds);
+  if (before.setup == 0 || before.setup != after.setup || !before.shape || !after.shape) return both;
+  // The same draw with other triangles: where those lie, and where what it reads changed.
+  IntRect triangles = IntRect::Intersect(TriangleChanges(*before.shape, *after.shape), both);
+  return IntRect::Union(triangles, after.damage);
+}
+
+}  // namespace
 
 IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
   IntRect changed;
@@ -270,9 +354,7 @@ IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector
   // pixel outside every changed pair is covered by the same commands in the same order, and
   // changes only where what a command reads changed.
   if (before.size() == after.size()) {
-    for (std::size_t i = 0; i < after.size(); ++i)
-      changed = IntRect::Union(changed, before[i] == after[i] ? after[i].damage
-                                                                : IntRect::Union(before[i].bounds, after[i].bounds));
+    for (std::size_t i = 0; i < after.size(); ++i) changed = IntRect::Union(changed, PairChanges(before[i], after[i]));
     return changed;
   }
   // Otherwise what lies between the longest common start and end.
@@ -286,6 +368,38 @@ IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector
   for (std::size_t i = 0; i < head; ++i) changed = IntRect::Union(changed, after[i].damage);
   for (std::size_t i = after.size() - tail; i < after.size(); ++i) changed = IntRect::Union(changed, after[i].damage);
   return changed;
+}
+
+namespace {
+// Shaders whose UVs only pick texels of the textures they sample.
+bool UvOnlySamples(const std::string& shader) {
+  return shader == shaders::kSpritesDefault || shader == shaders::kUnlitTexture ||
+         shader == shaders::kUnlitTransparent || shader == shaders::kUnlitColor ||
+         shader == shaders::kParticlesAdditive || shader == shaders::kParticlesAlphaBlended;
+}
+
+bool SamplesOneTexelOnly(const Material& material) {
+  if (!UvOnlySamples(material.ShaderName())) return false;
+  for (const PropertyBlock::Entry& e : material.Properties().Entries())
+    if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value); t && *t && ((*t)->Width() > 1 || (*t)->Height() > 1))
+      return false;
+  return true;  // an unset texture reads the device's white texel
+}
+}  // namespace
+
+std::shared_ptr<const DrawShape> FrameRecorder::ShapeOf(const Command& c, int width, int height) const {
+  if (c.kind != Kind::Draw || c.topology != Topology::Triangles) return nullptr;
+  auto shape = std::make_shared<DrawShape>();
+  shape->geometry = geometry_;
+  shape->firstVertex = c.firstVertex, shape->vertexCount = c.vertexCount;
+  shape->firstIndex = c.firstIndex, shape->indexCount = c.indexCount;
+  shape->ignoreUv = SamplesOneTexelOnly(c.material);
+  shape->mvp = c.state.viewProjection * c.model;
+  shape->viewport = c.state.viewport;
+  IntRect target{0, 0, width, height};
+  IntRect clip = c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target;
+  shape->clip = IntRect::Intersect(clip, c.state.viewport);
+  return shape;
 }
 
 // The region of a target this frame must redraw: where its commands differ from the last
@@ -317,7 +431,7 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
       IntRect reached = c.pass ? ReachOf(changed, source.width, source.height, *c.pass, c.state.viewport) : c.bounds;
       damage = IntRect::Union(damage, IntRect::Intersect(reached, c.bounds));
     }
-    CommandPrint print{c.print, c.bounds, damage};
+    CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
     if (!c.state.target) {
       window.push_back(print);
     } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
@@ -351,7 +465,7 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
     return false;
   Mat4 mvp = c.state.viewProjection * c.model;
   Vec3 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(vertices_[c.firstVertex + i].position);
+  for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(geometry_->vertices[c.firstVertex + i].position);
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (const Vec3& q : p) {
     x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
@@ -366,7 +480,7 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   for (const Vec3& q : p)
     if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return false;
   // The two triangles must make the whole rectangle, not one half twice.
-  const std::uint32_t* idx = &indices_[c.firstIndex];
+  const std::uint32_t* idx = &geometry_->indices[c.firstIndex];
   auto area = [&](int a, int b, int d) {
     return std::abs((p[idx[b]].x - p[idx[a]].x) * (p[idx[d]].y - p[idx[a]].y) -
                     (p[idx[d]].x - p[idx[a]].x) * (p[idx[b]].y - p[idx[a]].y)) /
@@ -423,8 +537,8 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 }  // namespace
 
 void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
-  std::span<const Vertex> vertices = std::span<const Vertex>(vertices_).subspan(c.firstVertex, c.vertexCount);
-  std::span<const std::uint32_t> indices = std::span<const std::uint32_t>(indices_).subspan(c.firstIndex, c.indexCount);
+  std::span<const Vertex> vertices = std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
+  std::span<const std::uint32_t> indices = std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount);
   // Solid draws became opaque in Optimise, so `resolved` no longer says how they blend.
   RenderState state = c.resolved;
   state.blend = c.material.StateOverrides().blend.value_or(state.blend);

@@ -26,6 +26,23 @@
 
 namespace engine::gpu {
 
+// The vertices and indices of a recorded frame, kept while the prints of its commands are.
+struct FrameGeometry {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+// A draw's triangles, so that two draws alike in all else can be compared triangle by
+// triangle: a draw is its triangles drawn in order, so where two such draws differ is where
+// their differing triangles lie (a line that grows at one end changes only there).
+struct DrawShape {
+  std::shared_ptr<const FrameGeometry> geometry;
+  std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  bool ignoreUv = false;  // every texture it samples is one texel: UVs do not matter
+  Mat4 mvp;               // to the target's clip space
+  IntRect viewport, clip;  // clip: the target's pixels it may touch (scissor and viewport)
+};
+
 // A command into a target (or the window), as the next frame's commands are compared with it.
 struct CommandPrint {
   std::uint64_t print = 0;
@@ -33,8 +50,11 @@ struct CommandPrint {
   // Pixels it changes although its print is the same: where the rebuilt targets it reads
   // changed since the last frame, as far as its reads reach (empty when none did).
   IntRect damage;
+  // A draw of triangles: the print of everything but its vertices and indices, and those.
+  std::uint64_t setup = 0;
+  std::shared_ptr<const DrawShape> shape;
   // Whether two commands are the same command with the same inputs (damage aside).
-  constexpr bool operator==(const CommandPrint& o) const { return print == o.print && bounds == o.bounds; }
+  bool operator==(const CommandPrint& o) const { return print == o.print && bounds == o.bounds; }
 };
 
 // The smallest rectangle of a target outside which frames `before` and `after` leave the
@@ -102,6 +122,7 @@ class FrameRecorder {
     Mat4 model;
     Topology topology = Topology::Triangles;
     std::uint64_t print = 0;  // this command's inputs alone
+    std::uint64_t setup = 0;  // the same without its vertices and indices
     IntRect bounds;           // pixels of its target it can touch, once PlanTargets has run
     std::optional<SampleReach> pass;  // a full-screen pass, and how far it reads
     std::size_t firstRead = 0, readCount = 0;  // its reads of rebuilt targets, in reads_
@@ -133,6 +154,7 @@ class FrameRecorder {
   void Optimise(int frameWidth, int frameHeight);
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
+  std::shared_ptr<const DrawShape> ShapeOf(const Command& c, int width, int height) const;
   template <typename T>
   void MixValue(const T& value) {
     Mix(&value, sizeof value);
@@ -144,8 +166,8 @@ class FrameRecorder {
   std::uint64_t hash_ = 0;     // the frame's fingerprint: its commands' prints in order
   std::uint64_t command_ = 0;  // the print of the command being recorded
   std::vector<Command> commands_;
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  // The frame's vertices and indices; shared with the prints a device keeps of the frame.
+  std::shared_ptr<FrameGeometry> geometry_ = std::make_shared<FrameGeometry>();
   std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
   std::vector<Drawn> drawn_;                 // render targets, in the order first drawn into
   std::vector<Read> reads_;
