@@ -172,7 +172,11 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
   NoteTarget(state, Overwrites(state, values));
   StartCommand();
   MixValue(Kind::Clear);
-  MixState(state);
+  // A clear's pixels follow from its target, scissor and values alone (not the viewport or
+  // the view-projection, which whatever drew last left).
+  MixValue(TargetId(state));
+  MixValue(state.scissor.has_value());
+  if (state.scissor) MixValue(*state.scissor);
   MixValue(values.color.has_value());
   if (values.color) MixValue(*values.color);
   MixValue(values.depth);
