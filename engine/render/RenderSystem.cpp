@@ -268,7 +268,9 @@ std::shared_ptr<gpu::RenderTarget> RenderSystem::PostTarget(int width, int heigh
   if (!_post || _post->Width() != width || _post->Height() != height || _post->HasDepthStencil() != _postDepthStencil) {
     gpu::RenderTargetOptions options;
     options.depthStencil = _postDepthStencil;
-    options.texture = {gpu::TextureFilter::Bilinear, gpu::TextureWrap::Clamp};
+    // Read texel for pixel by the composite, and once per block of texels by the bright pass:
+    // point sampling costs a software rasteriser a fraction of bilinear's four reads.
+    options.texture = {gpu::TextureFilter::Point, gpu::TextureWrap::Clamp};
     _post = _device->CreateRenderTarget(width, height, options);
   }
   return _post;
