@@ -50,11 +50,10 @@ void FrameRecorder::Begin() {
 void FrameRecorder::Discard() {
   commands_.clear();
   if (geometry_.use_count() > 1) {
-    // Prints of this frame keep its geometry: the next frame records into a buffer of its own.
-    auto fresh = std::make_shared<FrameGeometry>();
-    fresh->vertices.reserve(geometry_->vertices.size());
-    fresh->indices.reserve(geometry_->indices.size());
-    geometry_ = std::move(fresh);
+    // Prints of this frame keep its geometry: the next frame records into the other buffer,
+    // which the prints of the frame before let go of by now (else into a new one).
+    std::swap(geometry_, spare_);
+    if (!geometry_ || geometry_.use_count() > 1) geometry_ = std::make_shared<FrameGeometry>();
   }
   geometry_->vertices.clear();
   geometry_->indices.clear();
@@ -322,19 +321,26 @@ IntRect TriangleBounds(const DrawShape& s, std::size_t triangle) {
 
 // Where two draws alike in all but their triangles differ: the triangles that differ, paired
 // in order when there are as many, else between the longest common start and end (the same
-// reasoning as for the commands of a frame, one level down).
-IntRect TriangleChanges(const DrawShape& before, const DrawShape& after) {
+// reasoning as for the commands of a frame, one level down). Nothing when most of them differ
+// (particles that all moved): then the draws' boxes say as much for less work.
+std::optional<IntRect> TriangleChanges(const DrawShape& before, const DrawShape& after) {
   std::size_t nb = TriangleCount(before), na = TriangleCount(after);
   IntRect changed;
   if (nb == na) {
+    std::vector<std::size_t> differing;
     for (std::size_t i = 0; i < na; ++i)
-      if (!SameTriangle(before, i, after, i))
-        changed = IntRect::Union(changed, IntRect::Union(TriangleBounds(before, i), TriangleBounds(after, i)));
+      if (!SameTriangle(before, i, after, i)) {
+        differing.push_back(i);
+        if (differing.size() * 2 > na) return std::nullopt;
+      }
+    for (std::size_t i : differing)
+      changed = IntRect::Union(changed, IntRect::Union(TriangleBounds(before, i), TriangleBounds(after, i)));
     return changed;
   }
   std::size_t shorter = std::min(nb, na), head = 0, tail = 0;
   while (head < shorter && SameTriangle(before, head, after, head)) ++head;
   while (tail < shorter - head && SameTriangle(before, nb - 1 - tail, after, na - 1 - tail)) ++tail;
+  if ((nb - head - tail) + (na - head - tail) > std::max(nb, na)) return std::nullopt;
   for (std::size_t i = head; i < nb - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(before, i));
   for (std::size_t i = head; i < na - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(after, i));
   return changed;
@@ -346,8 +352,9 @@ IntRect PairChanges(const CommandPrint& before, const CommandPrint& after) {
   IntRect both = IntRect::Union(before.bounds, after.bounds);
   if (before.setup == 0 || before.setup != after.setup || !before.shape || !after.shape) return both;
   // The same draw with other triangles: where those lie, and where what it reads changed.
-  IntRect triangles = IntRect::Intersect(TriangleChanges(*before.shape, *after.shape), both);
-  return IntRect::Union(triangles, after.damage);
+  std::optional<IntRect> triangles = TriangleChanges(*before.shape, *after.shape);
+  if (!triangles) return both;
+  return IntRect::Union(IntRect::Intersect(*triangles, both), after.damage);
 }
 
 }  // namespace

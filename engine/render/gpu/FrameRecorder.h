@@ -71,9 +71,9 @@ struct TargetMemory {
   std::unordered_map<std::uint64_t, TargetPrints> targets;
 };
 
-// Where a texel rectangle of a texture (width x height texels) can change the pixels of a
-// full-screen pass over `viewport` that reads it `reach` texels around each pixel's texel
-// (bilinear footprint included); clipped to nothing but the viewport.
+// The pixels of a full-screen pass over `viewport` that a change to a rectangle of texels of
+// a texture it reads (width x height texels) can alter, when the pass samples up to `reach`
+// texels from the point under each pixel; within the viewport.
 IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport);
 
 class FrameRecorder {
@@ -168,6 +168,7 @@ class FrameRecorder {
   std::vector<Command> commands_;
   // The frame's vertices and indices; shared with the prints a device keeps of the frame.
   std::shared_ptr<FrameGeometry> geometry_ = std::make_shared<FrameGeometry>();
+  std::shared_ptr<FrameGeometry> spare_;  // the last frame's, whose buffers the next one reuses
   std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
   std::vector<Drawn> drawn_;                 // render targets, in the order first drawn into
   std::vector<Read> reads_;
