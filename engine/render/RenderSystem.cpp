@@ -265,7 +265,8 @@ void RenderSystem::RenderFrame() {
 
 std::shared_ptr<gpu::RenderTarget> RenderSystem::PostTarget(int width, int height) {
   if (_post && !_post->HasDepthStencil() && _device->WantedDepthStencil(*_post)) _postDepthStencil = true;
-  if (!_post || _post->Width() != width || _post->Height() != height || _post->HasDepthStencil() != _postDepthStencil) {
+  if (!_post || _post->Width() != width || _post->Height() != height ||
+      _post->HasDepthStencil() != _postDepthStencil) {
     gpu::RenderTargetOptions options;
     options.depthStencil = _postDepthStencil;
     // Read texel for pixel by the composite, and once per block of texels by the bright pass:

@@ -15,7 +15,8 @@ bool Bloom::PrepareTargets(int width, int height) {
   int w = std::max(1, width / std::max(1, settings.downsample));
   int h = std::max(1, height / std::max(1, settings.downsample));
   std::size_t count = 1 + 2 * static_cast<std::size_t>(std::max(1, settings.iterations));
-  if (stages_.size() == count && stages_.front() && stages_.front()->Width() == w && stages_.front()->Height() == h)
+  if (stages_.size() == count && stages_.front() && stages_.front()->Width() == w &&
+      stages_.front()->Height() == h)
     return true;
   RenderTargetOptions options;
   options.texture = {TextureFilter::Bilinear, TextureWrap::Clamp};

@@ -272,8 +272,9 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
   Draw(vertices, indices, material, model, topology, std::nullopt);
 }
 
-void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material& material,
-                  const Mat4& model, Topology topology, std::optional<SampleReach> pass) {
+void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                  const Material& material, const Mat4& model, Topology topology,
+                  std::optional<SampleReach> pass) {
   auto it = shaders_.find(material.ShaderName());
   if (it == shaders_.end()) {
     // Drawn in plain magenta, so a missing shader shows on screen instead of vanishing.

@@ -236,8 +236,8 @@ class Device {
   void WarningOnce(const std::string& text);
 
  private:
-  void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material& material,
-            const Mat4& model, Topology topology, std::optional<SampleReach> pass);
+  void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+            const Material& material, const Mat4& model, Topology topology, std::optional<SampleReach> pass);
   template <typename F>
   void Count(F&& f) {
     f(total_);

@@ -96,7 +96,8 @@ void FrameRecorder::MixState(const FrameState& state) {
 // Field by field: structs with padding would mix undefined bytes. A texture a rebuilt target
 // of this frame holds is mixed by identity only (its pixels follow from commands already
 // mixed), and noted as read.
-void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved, std::uint64_t drawingInto) {
+void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved,
+                                std::uint64_t drawingInto) {
   Mix(material.ShaderName().data(), material.ShaderName().size());
   for (const PropertyBlock::Entry& e : material.Properties().Entries()) {
     Mix(e.name.data(), e.name.size());
@@ -151,8 +152,15 @@ void FrameRecorder::NoteTarget(const FrameState& state, bool overwritesAll) {
     return;
   }
   const std::shared_ptr<Texture>& texture = state.target->ColorTexture();
-  drawn_.push_back({state.target->Id(), texture ? texture->Id() : 0, state.target->Width(),
-                    state.target->Height(), overwritesAll && texture, false, state.target, {}, {}});
+  drawn_.push_back({state.target->Id(),
+                    texture ? texture->Id() : 0,
+                    state.target->Width(),
+                    state.target->Height(),
+                    overwritesAll && texture,
+                    false,
+                    state.target,
+                    {},
+                    {}});
 }
 
 namespace {
@@ -255,7 +263,8 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return clip;
   // Far outside the window, the integers below would overflow; the clip is what counts.
   auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-  int left = static_cast<int>(std::floor(bound(x0))) - 1, bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int left = static_cast<int>(std::floor(bound(x0))) - 1,
+      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
   int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
   return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
 }
@@ -292,7 +301,8 @@ const Vertex& Corner(const DrawShape& s, std::size_t triangle, int k) {
 bool SameTriangle(const DrawShape& a, std::size_t i, const DrawShape& b, std::size_t j) {
   for (int k = 0; k < 3; ++k) {
     const Vertex &u = Corner(a, i, k), &v = Corner(b, j, k);
-    if (!(u.position == v.position) || !(u.color == v.color) || (!a.ignoreUv && !(u.uv == v.uv))) return false;
+    if (!(u.position == v.position) || !(u.color == v.color) || (!a.ignoreUv && !(u.uv == v.uv)))
+      return false;
   }
   return true;
 }
@@ -308,13 +318,15 @@ IntRect TriangleBounds(const DrawShape& s, std::size_t triangle) {
     if (!(w > 1e-6f)) return s.clip;
     float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
     float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-    float px = s.viewport.x + (x + 1) * 0.5f * s.viewport.width, py = s.viewport.y + (y + 1) * 0.5f * s.viewport.height;
+    float px = s.viewport.x + (x + 1) * 0.5f * s.viewport.width,
+          py = s.viewport.y + (y + 1) * 0.5f * s.viewport.height;
     if (k == 0) x0 = x1 = px, y0 = y1 = py;
     x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
   }
   if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return s.clip;
   auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-  int left = static_cast<int>(std::floor(bound(x0))) - 1, bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int left = static_cast<int>(std::floor(bound(x0))) - 1,
+      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
   int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
   return IntRect::Intersect(s.clip, {left, bottom, right - left, top - bottom});
 }
@@ -365,7 +377,8 @@ IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector
   // pixel outside every changed pair is covered by the same commands in the same order, and
   // changes only where what a command reads changed.
   if (before.size() == after.size()) {
-    for (std::size_t i = 0; i < after.size(); ++i) changed = IntRect::Union(changed, PairChanges(before[i], after[i]));
+    for (std::size_t i = 0; i < after.size(); ++i)
+      changed = IntRect::Union(changed, PairChanges(before[i], after[i]));
     return changed;
   }
   // Otherwise what lies between the longest common start and end.
@@ -374,10 +387,12 @@ IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector
   while (head < shorter && before[head] == after[head]) ++head;
   std::size_t tail = 0;
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-  for (std::size_t i = head; i < before.size() - tail; ++i) changed = IntRect::Union(changed, before[i].bounds);
+  for (std::size_t i = head; i < before.size() - tail; ++i)
+    changed = IntRect::Union(changed, before[i].bounds);
   for (std::size_t i = head; i < after.size() - tail; ++i) changed = IntRect::Union(changed, after[i].bounds);
   for (std::size_t i = 0; i < head; ++i) changed = IntRect::Union(changed, after[i].damage);
-  for (std::size_t i = after.size() - tail; i < after.size(); ++i) changed = IntRect::Union(changed, after[i].damage);
+  for (std::size_t i = after.size() - tail; i < after.size(); ++i)
+    changed = IntRect::Union(changed, after[i].damage);
   return changed;
 }
 
@@ -392,7 +407,8 @@ bool UvOnlySamples(const std::string& shader) {
 bool SamplesOneTexelOnly(const Material& material) {
   if (!UvOnlySamples(material.ShaderName())) return false;
   for (const PropertyBlock::Entry& e : material.Properties().Entries())
-    if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value); t && *t && ((*t)->Width() > 1 || (*t)->Height() > 1))
+    if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value);
+        t && *t && ((*t)->Width() > 1 || (*t)->Height() > 1))
       return false;
   return true;  // an unset texture reads the device's white texel
 }
@@ -439,7 +455,8 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
       Drawn& source = drawn_[reads_[r].drawn];
       IntRect changed = RegionOf(source, memory);
       if (changed.Empty()) continue;
-      IntRect reached = c.pass ? ReachOf(changed, source.width, source.height, *c.pass, c.state.viewport) : c.bounds;
+      IntRect reached =
+          c.pass ? ReachOf(changed, source.width, source.height, *c.pass, c.state.viewport) : c.bounds;
       damage = IntRect::Union(damage, IntRect::Intersect(reached, c.bounds));
     }
     CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
@@ -462,7 +479,8 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
 
 std::vector<std::pair<std::uint64_t, IntRect>> FrameRecorder::PlannedRegions() const {
   std::vector<std::pair<std::uint64_t, IntRect>> regions;
-  for (const Drawn& d : drawn_) regions.emplace_back(d.target, d.region.value_or(IntRect{0, 0, d.width, d.height}));
+  for (const Drawn& d : drawn_)
+    regions.emplace_back(d.target, d.region.value_or(IntRect{0, 0, d.width, d.height}));
   return regions;
 }
 
@@ -538,8 +556,8 @@ constexpr float kMinCorePixels = 64 * 64;
 // in two parts (OpaqueCore.h).
 bool Cuttable(const Material& material, const RenderState& state, Topology topology) {
   if (material.ShaderName() != shaders::kSpritesDefault || topology != Topology::Triangles) return false;
-  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off ||
-      state.depthTest || state.depthWrite)
+  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
+      state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite)
     return false;
   if (!TintIsOpaque(material)) return false;
   std::shared_ptr<Texture> texture = material.MainTexture();
@@ -548,8 +566,10 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 }  // namespace
 
 void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
-  std::span<const Vertex> vertices = std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
-  std::span<const std::uint32_t> indices = std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount);
+  std::span<const Vertex> vertices =
+      std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
+  std::span<const std::uint32_t> indices =
+      std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount);
   // Solid draws became opaque in Optimise, so `resolved` no longer says how they blend.
   RenderState state = c.resolved;
   state.blend = c.material.StateOverrides().blend.value_or(state.blend);
@@ -571,7 +591,8 @@ void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
   }
 }
 
-void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
+void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
+                           std::optional<IntRect> windowClip) {
   active_ = false;
   Optimise(frameWidth, frameHeight);
   FrameState after = device.SaveState();

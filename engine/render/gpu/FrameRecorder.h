@@ -38,8 +38,8 @@ struct FrameGeometry {
 struct DrawShape {
   std::shared_ptr<const FrameGeometry> geometry;
   std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-  bool ignoreUv = false;  // every texture it samples is one texel: UVs do not matter
-  Mat4 mvp;               // to the target's clip space
+  bool ignoreUv = false;   // every texture it samples is one texel: UVs do not matter
+  Mat4 mvp;                // to the target's clip space
   IntRect viewport, clip;  // clip: the target's pixels it may touch (scissor and viewport)
 };
 
@@ -105,7 +105,8 @@ class FrameRecorder {
   // With `windowClip` (after PlanTargets), commands into the window touch only that
   // rectangle (those outside it are left out); commands into render targets touch only their
   // planned regions (all of them without PlanTargets).
-  void Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip = std::nullopt);
+  void Replay(Device& device, int frameWidth, int frameHeight,
+              std::optional<IntRect> windowClip = std::nullopt);
   void Discard();
 
  private:
@@ -121,10 +122,10 @@ class FrameRecorder {
     bool hidden = false;  // covered whole by a later solid draw
     Mat4 model;
     Topology topology = Topology::Triangles;
-    std::uint64_t print = 0;  // this command's inputs alone
-    std::uint64_t setup = 0;  // the same without its vertices and indices
-    IntRect bounds;           // pixels of its target it can touch, once PlanTargets has run
-    std::optional<SampleReach> pass;  // a full-screen pass, and how far it reads
+    std::uint64_t print = 0;                   // this command's inputs alone
+    std::uint64_t setup = 0;                   // the same without its vertices and indices
+    IntRect bounds;                            // pixels of its target it can touch, once PlanTargets has run
+    std::optional<SampleReach> pass;           // a full-screen pass, and how far it reads
     std::size_t firstRead = 0, readCount = 0;  // its reads of rebuilt targets, in reads_
   };
   // A render target drawn into during the recording.
@@ -168,9 +169,9 @@ class FrameRecorder {
   std::vector<Command> commands_;
   // The frame's vertices and indices; shared with the prints a device keeps of the frame.
   std::shared_ptr<FrameGeometry> geometry_ = std::make_shared<FrameGeometry>();
-  std::shared_ptr<FrameGeometry> spare_;  // the last frame's, whose buffers the next one reuses
+  std::shared_ptr<FrameGeometry> spare_;    // the last frame's, whose buffers the next one reuses
   std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
-  std::vector<Drawn> drawn_;                 // render targets, in the order first drawn into
+  std::vector<Drawn> drawn_;                // render targets, in the order first drawn into
   std::vector<Read> reads_;
   bool tangled_ = false;  // a rebuilt target was drawn into after being read: all of it redrawn
 };

@@ -133,28 +133,35 @@ const IntRect kWholePicture{0, 0, 64, 64}, kWholeSmall{0, 0, 16, 16};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChainRegions,
-    ::testing::Values(
-        ChainCase{"nothing_changed", [](Chain&) {}, {}, {}, {}, {}},
-        // The square moves 8 px: its old and new boxes, a pixel wider; a quarter of that in
-        // the small pass; four texels more along x in the blur; in the window, the blur's
-        // change scaled back up (the wider of the two things the window reads).
-        ChainCase{"square_moved", [](Chain& c) { c.squareX = 16; }, {7, 7, 18, 10}, {2, 2, 4, 2}, {0, 1, 10, 4},
-                  {0, 2, 42, 20}},
-        // A pass whose own settings change is redone whole, and so is all that reads it.
-        ChainCase{"pass_setting_changed", [](Chain& c) { c.threshold = 0.6f; }, {}, kWholeSmall, kWholeSmall,
-                  kWholePicture},
-        // A picture not cleared whole keeps what earlier frames left: its pixels are not the
-        // frame's own doing, so it and all that reads it are redrawn whole.
-        ChainCase{"picture_not_cleared_whole", [](Chain& c) { c.pictureClearedInPart = true; }, kWholePicture,
-                  kWholeSmall, kWholeSmall, kWholePicture},
-        // Drawn into between frames (a game painting on it): its contents are in doubt.
-        ChainCase{"picture_painted_between_frames",
-                  [](Chain& c) {
-                    c.device->SetRenderTarget(c.picture);
-                    c.device->Clear(Color{0, 0, 1, 1});
-                    c.device->SetRenderTarget(nullptr);
-                  },
-                  kWholePicture, kWholeSmall, kWholeSmall, kWholePicture}),
+    ::testing::Values(ChainCase{"nothing_changed", [](Chain&) {}, {}, {}, {}, {}},
+                      // The square moves 8 px: its old and new boxes, a pixel wider; a quarter of that in
+                      // the small pass; four texels more along x in the blur; in the window, the blur's
+                      // change scaled back up (the wider of the two things the window reads).
+                      ChainCase{"square_moved",
+                                [](Chain& c) { c.squareX = 16; },
+                                {7, 7, 18, 10},
+                                {2, 2, 4, 2},
+                                {0, 1, 10, 4},
+                                {0, 2, 42, 20}},
+                      // A pass whose own settings change is redone whole, and so is all that reads it.
+                      ChainCase{"pass_setting_changed",
+                                [](Chain& c) { c.threshold = 0.6f; },
+                                {},
+                                kWholeSmall,
+                                kWholeSmall,
+                                kWholePicture},
+                      // A picture not cleared whole keeps what earlier frames left: its pixels are not the
+                      // frame's own doing, so it and all that reads it are redrawn whole.
+                      ChainCase{"picture_not_cleared_whole", [](Chain& c) { c.pictureClearedInPart = true; },
+                                kWholePicture, kWholeSmall, kWholeSmall, kWholePicture},
+                      // Drawn into between frames (a game painting on it): its contents are in doubt.
+                      ChainCase{"picture_painted_between_frames",
+                                [](Chain& c) {
+                                  c.device->SetRenderTarget(c.picture);
+                                  c.device->Clear(Color{0, 0, 1, 1});
+                                  c.device->SetRenderTarget(nullptr);
+                                },
+                                kWholePicture, kWholeSmall, kWholeSmall, kWholePicture}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChainRegions, AStillFrameDrawsNothingAtAll) {
@@ -239,7 +246,8 @@ TEST_F(GpuPartialBloom, GivesThePixelsOfABloomRedoneWhole) {
     Image kept = d.ReadPixels(out.get()), fresh = d.ReadPixels(wholeOut.get());
     ASSERT_EQ(kept.rgba.size(), fresh.rgba.size());
     int worst = 0;
-    for (std::size_t i = 0; i < kept.rgba.size(); ++i) worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
+    for (std::size_t i = 0; i < kept.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
     // A scissored pass and a whole one may round a channel a step apart.
     ASSERT_LE(worst, 1);
   }
