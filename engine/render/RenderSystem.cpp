@@ -107,6 +107,7 @@ void RenderSystem::SetDevice(std::shared_ptr<gpu::Device> device) {
   _bloom.reset();
   _batch.reset();
   _post.reset();
+  _postDepthStencil = false;
   _particleTexture.reset();
   _device = std::move(device);
   _unpresented = false;
@@ -197,6 +198,21 @@ bool RenderSystem::RenderRecorded(bool skipIfStill) {
   }
   // A read-back during the frame carried it out already and ended the recording.
   bool recorded = _device->Recording();
+  // The post target is made without depth and stencil, which take a software rasteriser off
+  // its fast path; a frame that masks or tests depth in it is drawn again with them.
+  if (recorded && _post && !_post->HasDepthStencil() && _device->WantedDepthStencil(*_post)) {
+    _postDepthStencil = true;
+    _post.reset();
+    _device->EndRecording(false);
+    _device->BeginRecording();
+    try {
+      RenderFrame();
+    } catch (...) {
+      _device->EndRecording(true);
+      throw;
+    }
+    recorded = _device->Recording();
+  }
   std::uint64_t print = _device->RecordedFingerprint();
   bool still = skipIfStill && recorded && _shownValid && !drawnBetween && print == _shownPrint;
   _device->EndRecording(!still);
@@ -248,10 +264,14 @@ void RenderSystem::RenderFrame() {
 }
 
 std::shared_ptr<gpu::RenderTarget> RenderSystem::PostTarget(int width, int height) {
-  if (!_post || _post->Width() != width || _post->Height() != height) {
+  if (_post && !_post->HasDepthStencil() && _device->WantedDepthStencil(*_post)) _postDepthStencil = true;
+  if (!_post || _post->Width() != width || _post->Height() != height ||
+      _post->HasDepthStencil() != _postDepthStencil) {
     gpu::RenderTargetOptions options;
-    options.depthStencil = true;
-    options.texture = {gpu::TextureFilter::Bilinear, gpu::TextureWrap::Clamp};
+    options.depthStencil = _postDepthStencil;
+    // Read texel for pixel by the composite, and once per block of texels by the bright pass:
+    // point sampling costs a software rasteriser a fraction of bilinear's four reads.
+    options.texture = {gpu::TextureFilter::Point, gpu::TextureWrap::Clamp};
     _post = _device->CreateRenderTarget(width, height, options);
   }
   return _post;

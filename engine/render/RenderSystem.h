@@ -3,7 +3,8 @@
 //   for each enabled base camera, by depth: bind its target (window or render texture),
 //   clear as its flags say, draw the renderers on its culling layers sorted by sorting
 //   layer, order in layer, then distance (farther first); then the overlay cameras of its
-//   stack over the same picture; then its post-processing (bloom) over the whole of it.
+//   stack over the same picture; then its post-processing (bloom) over the whole of it,
+//   which a recorded frame redoes only around what changed (gpu/Bloom.h).
 //   Last, screen-overlay renderers (canvases) once over the window, by sorting order.
 // The app hands in the device (gpu::CreateDevice); with none, nothing is drawn and
 // cameras convert points against a 1080 x 1920 screen.
@@ -102,6 +103,7 @@ class RenderSystem : public System {
   std::unique_ptr<gpu::SpriteBatch> _batch;
   std::unique_ptr<gpu::Bloom> _bloom;
   std::shared_ptr<gpu::RenderTarget> _post;  // a base camera's picture before its post-processing
+  bool _postDepthStencil = false;            // a camera stack drawn into it tested depth or stencil
   std::shared_ptr<gpu::Texture> _particleTexture;
   PixelSize _fallbackSize{1080, 1920};
   PixelSize _lastFrameSize{};

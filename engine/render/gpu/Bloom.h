@@ -1,8 +1,14 @@
 #pragma once
 // The glow of the glow games: what is brighter than a threshold is blurred at a lower
 // resolution and added back on top. Keeps its own intermediate targets (made on first
-// use, remade when the source size or downsampling changes).
+// use, remade when the source size, downsampling or number of iterations changes).
+//
+// Each step of the chain (bright pass, every horizontal and vertical blur) writes a target
+// of its own and tells the device how far it reads: in a recorded frame the device then
+// redoes each step only around what changed in the step before it, and none of them when
+// the picture is as it was (FrameRecorder.h).
 #include <memory>
+#include <vector>
 
 #include "engine/render/gpu/Device.h"
 
@@ -28,13 +34,15 @@ class Bloom {
   void Apply(const std::shared_ptr<RenderTarget>& source, const std::shared_ptr<RenderTarget>& destination);
 
   // The blurred bright parts from the last Apply (nullptr before the first).
-  const std::shared_ptr<RenderTarget>& GlowTarget() const { return ping_; }
+  std::shared_ptr<RenderTarget> GlowTarget() const { return stages_.empty() ? nullptr : stages_.back(); }
+  // The chain's targets in the order they are drawn: the bright pass, then each blur.
+  const std::vector<std::shared_ptr<RenderTarget>>& Stages() const { return stages_; }
 
  private:
   bool PrepareTargets(int width, int height);
 
   Device& device_;
-  std::shared_ptr<RenderTarget> ping_, pong_;
+  std::vector<std::shared_ptr<RenderTarget>> stages_;
 };
 
 }  // namespace engine::gpu

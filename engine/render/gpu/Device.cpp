@@ -34,7 +34,7 @@ bool LeavesNoTrace(std::span<const Vertex> vertices, const Material& material, c
 
 }  // namespace
 
-Device::Device() : recorder_(std::make_unique<FrameRecorder>()) {}
+Device::Device() : recorder_(std::make_unique<FrameRecorder>()), targets_(std::make_unique<TargetMemory>()) {}
 
 Device::~Device() = default;
 
@@ -70,6 +70,7 @@ void Device::Present() {
 
 void Device::BeginRecording() {
   if (Recording()) CarryOutInterrupted();
+  wantedDepthStencil_.clear();
   recorder_->Begin();
 }
 
@@ -86,10 +87,12 @@ void Device::EndRecording(bool carryOut) {
   }
   int width = FrameWidth(), height = FrameHeight();
   IntRect whole{0, 0, width, height};
-  std::vector<WindowCommandPrint> prints = recorder_->WindowPrints(width, height);
+  std::vector<CommandPrint> prints = recorder_->PlanTargets(width, height, *targets_);
   bool known = keepsWindow_ && windowKnown_ && redrawnSize_ == whole;
   redrawn_ = known ? IntRect::Intersect(ChangedRegion(window_, prints), whole) : whole;
   window_ = std::move(prints);
+  targetsRedrawn_.clear();
+  for (const auto& [id, region] : recorder_->PlannedRegions()) targetsRedrawn_[id] = region;
   replaying_ = true;
   recorder_->Replay(*this, width, height, known ? std::optional<IntRect>(redrawn_) : std::nullopt);
   replaying_ = false;
@@ -101,6 +104,8 @@ void Device::EndRecording(bool carryOut) {
 // frame is not whole, so the window's contents stop being known.
 void Device::CarryOutInterrupted() {
   recorder_->Stop();
+  targets_->targets.clear();  // the targets drawn so far are redrawn whole, and the rest of
+  targetsRedrawn_.clear();    // the frame is not recorded
   replaying_ = true;
   recorder_->Replay(*this, FrameWidth(), FrameHeight());
   replaying_ = false;
@@ -117,11 +122,22 @@ void Device::SetKeepsWindow(bool on) {
 // its version, the print of every draw that samples it. Into the window, outside a whole
 // recorded frame, the window's contents stop being known.
 void Device::NoteDrawnInto(RenderTarget* target) {
+  bool outsideFrame = !replaying_ && !Recording();
   if (target) {
     if (const std::shared_ptr<Texture>& texture = target->ColorTexture()) texture->NoteDrawnInto();
-  } else if (!replaying_ && !Recording()) {
+    if (outsideFrame) targets_->targets.erase(target->Id());
+  } else if (outsideFrame) {
     windowKnown_ = false;
   }
+}
+
+IntRect Device::LastRedrawnRegion(const RenderTarget& target) const {
+  auto it = targetsRedrawn_.find(target.Id());
+  return it == targetsRedrawn_.end() ? IntRect{} : it->second;
+}
+
+bool Device::WantedDepthStencil(const RenderTarget& target) const {
+  return wantedDepthStencil_.contains(target.Id());
 }
 
 void Device::ResetStats() {
@@ -254,6 +270,12 @@ void Device::DrawMesh(const MeshView& mesh, const Material& material, const Mat4
 
 void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                           const Material& material, const Mat4& model, Topology topology) {
+  Draw(vertices, indices, material, model, topology, std::nullopt);
+}
+
+void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                  const Material& material, const Mat4& model, Topology topology,
+                  std::optional<SampleReach> pass) {
   auto it = shaders_.find(material.ShaderName());
   if (it == shaders_.end()) {
     // Drawn in plain magenta, so a missing shader shows on screen instead of vanishing.
@@ -265,7 +287,7 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     }
     Material magenta("Unlit/Color");
     magenta.SetColor("_Color", Color{1, 0, 1, 1});
-    DrawVertices(vertices, indices, magenta, model, topology);
+    Draw(vertices, indices, magenta, model, topology, pass);
     return;
   }
   if (vertices.empty()) {
@@ -293,8 +315,11 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
     return;
   }
   NoteDrawnInto(state_.target.get());
+  if (state_.target && !state_.target->HasDepthStencil() &&
+      (state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite))
+    wantedDepthStencil_.insert(state_.target->Id());
   if (Recording()) {
-    recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology);
+    recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology, pass);
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
@@ -313,7 +338,7 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
       {vertices, indices, topology, material, it->first, it->second.source, it->second.slot, state, model});
 }
 
-void Device::DrawFullscreen(const Material& material) {
+void Device::DrawFullscreen(const Material& material, std::optional<SampleReach> reach) {
   static constexpr Vertex kQuad[4] = {{{-1, -1, 0}, {0, 0}, Color::White()},
                                       {{1, -1, 0}, {1, 0}, Color::White()},
                                       {{1, 1, 0}, {1, 1}, Color::White()},
@@ -321,7 +346,7 @@ void Device::DrawFullscreen(const Material& material) {
   static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
   Mat4 viewProjection = state_.viewProjection;
   state_.viewProjection = Mat4{};
-  DrawVertices(kQuad, kIndices, material);
+  Draw(kQuad, kIndices, material, Mat4{}, Topology::Triangles, reach);
   state_.viewProjection = viewProjection;
 }
 

@@ -34,7 +34,8 @@ struct SDL_Window;
 namespace engine::gpu {
 
 class FrameRecorder;
-struct WindowCommandPrint;
+struct CommandPrint;
+struct TargetMemory;
 
 enum class Backend { OpenGL, Null };
 
@@ -61,6 +62,14 @@ struct ClearValues {
   std::optional<Color> color = Color::Clear();
   bool depth = false;                   // to the far plane
   std::optional<std::uint8_t> stencil;  // to this value
+};
+
+// How far from the point under each of its pixels a full-screen pass samples the textures it
+// reads, in texels of each texture along x and y: a blur's outermost tap, 0 for a pass that
+// samples once. Each sample reaches the texels within one texel of it (bilinear filtering).
+struct SampleReach {
+  float x = 0, y = 0;
+  constexpr bool operator==(const SampleReach&) const = default;
 };
 
 // Everything the Set… calls below have chosen; passes that borrow the device save it
@@ -141,7 +150,8 @@ class Device {
                     const Material& material, const Mat4& model = {},
                     Topology topology = Topology::Triangles);
   // A quad over the whole viewport, UVs 0..1, ignoring the view-projection: post-processing.
-  void DrawFullscreen(const Material& material);
+  // With its reach known, a recorded frame redoes the pass only where what it reads changed.
+  void DrawFullscreen(const Material& material, std::optional<SampleReach> reach = std::nullopt);
   // Copies (and scales) pixels from one target to another; nullptr is the window.
   void Blit(const RenderTarget* source, RenderTarget* destination,
             TextureFilter filter = TextureFilter::Bilinear);
@@ -171,6 +181,13 @@ class Device {
   void ForgetWindow() { windowKnown_ = false; }
   // Pixels of the window the last carried-out frame redrew (all of it unless KeepsWindow).
   IntRect LastRedrawnRegion() const { return redrawn_; }
+  // Pixels of a render target the last carried-out recorded frame redrew: a render target
+  // keeps its pixels, so a frame that rebuilds it the same way as the last one redraws only
+  // where its commands, or the targets they read, changed. Empty when it was not drawn into.
+  IntRect LastRedrawnRegion(const RenderTarget& target) const;
+  // Whether a draw of the frame being recorded (or the last one) tested or wrote depth or
+  // stencil in `target`, which has neither: it drew as if the test passed.
+  bool WantedDepthStencil(const RenderTarget& target) const;
   // Clears, draws and blits carried out so far. Work done between frames (a canvas painted
   // from game code) shows as a change here.
   std::uint64_t Submissions() const { return submissions_; }
@@ -219,6 +236,8 @@ class Device {
   void WarningOnce(const std::string& text);
 
  private:
+  void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+            const Material& material, const Mat4& model, Topology topology, std::optional<SampleReach> pass);
   template <typename F>
   void Count(F&& f) {
     f(total_);
@@ -243,8 +262,12 @@ class Device {
   bool keepsWindow_ = false;
   bool windowKnown_ = false;
   bool replaying_ = false;
-  std::vector<WindowCommandPrint> window_;
+  std::vector<CommandPrint> window_;
   IntRect redrawn_, redrawnSize_;
+  // The render targets' last recorded commands, and what of each the last frame redrew.
+  std::unique_ptr<TargetMemory> targets_;
+  std::unordered_map<std::uint64_t, IntRect> targetsRedrawn_;
+  std::unordered_set<std::uint64_t> wantedDepthStencil_;
   void CarryOutInterrupted();
   void NoteDrawnInto(RenderTarget* target);
 };

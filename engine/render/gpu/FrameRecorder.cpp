@@ -49,8 +49,17 @@ void FrameRecorder::Begin() {
 
 void FrameRecorder::Discard() {
   commands_.clear();
-  vertices_.clear();
-  indices_.clear();
+  if (geometry_.use_count() > 1) {
+    // Prints of this frame keep its geometry: the next frame records into the other buffer,
+    // which the prints of the frame before let go of by now (else into a new one).
+    std::swap(geometry_, spare_);
+    if (!geometry_ || geometry_.use_count() > 1) geometry_ = std::make_shared<FrameGeometry>();
+  }
+  geometry_->vertices.clear();
+  geometry_->indices.clear();
+  drawn_.clear();
+  reads_.clear();
+  tangled_ = false;
 }
 
 // FNV-1a over eight bytes at a time, folded so that high bits reach the low ones: a frame
@@ -84,8 +93,11 @@ void FrameRecorder::MixState(const FrameState& state) {
   MixValue(state.viewProjection);
 }
 
-// Field by field: structs with padding would mix undefined bytes.
-void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved) {
+// Field by field: structs with padding would mix undefined bytes. A texture a rebuilt target
+// of this frame holds is mixed by identity only (its pixels follow from commands already
+// mixed), and noted as read.
+void FrameRecorder::MixMaterial(const Material& material, const RenderState& resolved,
+                                std::uint64_t drawingInto) {
   Mix(material.ShaderName().data(), material.ShaderName().size());
   for (const PropertyBlock::Entry& e : material.Properties().Entries()) {
     Mix(e.name.data(), e.name.size());
@@ -94,8 +106,18 @@ void FrameRecorder::MixMaterial(const Material& material, const RenderState& res
     if (const auto* v = std::get_if<Vec4>(&e.value)) MixValue(*v);
     if (const auto* m = std::get_if<Mat4>(&e.value)) MixValue(*m);
     if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value)) {
-      MixValue(*t ? (*t)->Id() : std::uint64_t{0});
-      MixValue(*t ? (*t)->Version() : std::uint64_t{0});
+      std::uint64_t id = *t ? (*t)->Id() : 0;
+      MixValue(id);
+      auto rebuilt = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
+        return d.texture == id && d.rebuilt && d.target != drawingInto;
+      });
+      if (id && rebuilt != drawn_.end()) {
+        rebuilt->read = true;
+        reads_.push_back({static_cast<std::size_t>(rebuilt - drawn_.begin())});
+        MixValue(std::uint64_t{0});
+      } else {
+        MixValue(*t ? (*t)->Version() : std::uint64_t{0});
+      }
     }
   }
   MixValue(static_cast<int>(resolved.blend));
@@ -114,10 +136,54 @@ FrameRecorder::Command& FrameRecorder::Add(Kind kind, const FrameState& state) {
   return c;
 }
 
+FrameRecorder::Drawn* FrameRecorder::FindDrawn(std::uint64_t targetId) {
+  for (Drawn& d : drawn_)
+    if (d.target == targetId) return &d;
+  return nullptr;
+}
+
+// Keeps track of the render targets drawn into: whether the frame rebuilds each (its first
+// command replaces every pixel, and depth and stencil if it has them), and whether one is
+// drawn into again after a later command read it.
+void FrameRecorder::NoteTarget(const FrameState& state, bool overwritesAll) {
+  if (!state.target) return;
+  if (Drawn* d = FindDrawn(state.target->Id())) {
+    tangled_ = tangled_ || d->read;
+    return;
+  }
+  const std::shared_ptr<Texture>& texture = state.target->ColorTexture();
+  drawn_.push_back({state.target->Id(),
+                    texture ? texture->Id() : 0,
+                    state.target->Width(),
+                    state.target->Height(),
+                    overwritesAll && texture,
+                    false,
+                    state.target,
+                    {},
+                    {}});
+}
+
+namespace {
+bool CoversWholeTarget(const FrameState& state) {
+  IntRect whole{0, 0, state.target->Width(), state.target->Height()};
+  return !state.scissor || IntRect::Intersect(*state.scissor, whole) == whole;
+}
+}  // namespace
+
+bool FrameRecorder::Overwrites(const FrameState& state, const ClearValues& values) const {
+  if (!state.target || !values.color || !CoversWholeTarget(state)) return false;
+  return !state.target->HasDepthStencil() || (values.depth && values.stencil);
+}
+
 void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& values) {
+  NoteTarget(state, Overwrites(state, values));
   StartCommand();
   MixValue(Kind::Clear);
-  MixState(state);
+  // A clear's pixels follow from its target, scissor and values alone (not the viewport or
+  // the view-projection, which whatever drew last left).
+  MixValue(TargetId(state));
+  MixValue(state.scissor.has_value());
+  if (state.scissor) MixValue(*state.scissor);
   MixValue(values.color.has_value());
   if (values.color) MixValue(*values.color);
   MixValue(values.depth);
@@ -130,28 +196,45 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
 
 void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                                std::span<const std::uint32_t> indices, const Material& material,
-                               const RenderState& resolved, const Mat4& model, Topology topology) {
+                               const RenderState& resolved, const Mat4& model, Topology topology,
+                               std::optional<SampleReach> pass) {
+  // A full-screen pass that writes without blending or tests replaces all of a target it
+  // covers (one with depth or stencil keeps those as they were, which later draws may test).
+  bool overwrites = pass && state.target && resolved.blend == BlendMode::Opaque &&
+                    resolved.stencil.mode == StencilMode::Off && !resolved.depthTest &&
+                    resolved.cull != CullMode::Front && !state.target->HasDepthStencil() &&
+                    state.viewport == IntRect{0, 0, state.target->Width(), state.target->Height()} &&
+                    CoversWholeTarget(state);
+  NoteTarget(state, overwrites);
+  std::size_t firstRead = reads_.size();
   StartCommand();
   MixValue(Kind::Draw);
   MixState(state);
+  MixMaterial(material, resolved, state.target ? state.target->Id() : 0);
+  MixValue(model);
+  MixValue(topology);
+  MixValue(pass.has_value());
+  if (pass) MixValue(*pass);
+  std::uint64_t setup = command_;
   Mix(vertices.data(), vertices.size_bytes());
   MixValue(indices.size());
   Mix(indices.data(), indices.size_bytes());
-  MixMaterial(material, resolved);
-  MixValue(model);
-  MixValue(topology);
   Command& c = Add(Kind::Draw, state);
+  c.setup = setup;
+  c.pass = pass;
+  c.firstRead = firstRead;
+  c.readCount = reads_.size() - firstRead;
   c.resolved = resolved;
   c.solid = Solid(vertices, material, resolved);
-  c.firstVertex = vertices_.size();
+  c.firstVertex = geometry_->vertices.size();
   c.vertexCount = vertices.size();
-  c.firstIndex = indices_.size();
+  c.firstIndex = geometry_->indices.size();
   c.indexCount = indices.size();
   c.material = material;
   c.model = model;
   c.topology = topology;
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  geometry_->vertices.insert(geometry_->vertices.end(), vertices.begin(), vertices.end());
+  geometry_->indices.insert(geometry_->indices.end(), indices.begin(), indices.end());
   EndCommand(c);
 }
 
@@ -168,7 +251,7 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   const IntRect& view = c.state.viewport;
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   for (std::size_t i = 0; i < c.vertexCount; ++i) {
-    Vec3 p = vertices_[c.firstVertex + i].position;
+    Vec3 p = geometry_->vertices[c.firstVertex + i].position;
     float w = mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3);
     if (!(w > 1e-6f)) return clip;
     float x = (mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3)) / w;
@@ -180,29 +263,122 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return clip;
   // Far outside the window, the integers below would overflow; the clip is what counts.
   auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-  int left = static_cast<int>(std::floor(bound(x0))) - 1, bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int left = static_cast<int>(std::floor(bound(x0))) - 1,
+      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
   int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
   return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
 }
 
-std::vector<WindowCommandPrint> FrameRecorder::WindowPrints(int frameWidth, int frameHeight) {
-  std::vector<WindowCommandPrint> prints;
-  for (Command& c : commands_) {
-    if (c.state.target) continue;
-    c.bounds = Bounds(c, frameWidth, frameHeight);
-    prints.push_back({c.print, c.bounds});
-  }
-  return prints;
+IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport) {
+  if (texels.Empty() || viewport.Empty()) return {};
+  // Pixel p samples at texel coordinate u = (p + 0.5 - origin) * texels / pixels and up to
+  // `r` from there; a sample reads the texels whose centres lie within one texel of it. So
+  // texels [first, first + count) reach the pixels whose u lies within r + 1 of their centres.
+  auto span = [](int first, int count, float r, int texelCount, int origin, int pixels, int& from, int& to) {
+    double scale = static_cast<double>(pixels) / texelCount;
+    double reach = std::max(r, 0.0f) + 1.0;
+    double lo = (first + 0.5 - reach) * scale + origin - 0.5;
+    double hi = (first + count - 0.5 + reach) * scale + origin - 0.5;
+    from = static_cast<int>(std::ceil(std::max(lo, -1e6)));
+    to = static_cast<int>(std::floor(std::min(hi, 1e6))) + 1;
+  };
+  int x0, x1, y0, y1;
+  span(texels.x, texels.width, reach.x, width, viewport.x, viewport.width, x0, x1);
+  span(texels.y, texels.height, reach.y, height, viewport.y, viewport.height, y0, y1);
+  return IntRect::Intersect(viewport, {x0, y0, x1 - x0, y1 - y0});
 }
 
-IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
-                      const std::vector<WindowCommandPrint>& after) {
+namespace {
+
+std::size_t TriangleCount(const DrawShape& s) { return (s.indexCount ? s.indexCount : s.vertexCount) / 3; }
+
+const Vertex& Corner(const DrawShape& s, std::size_t triangle, int k) {
+  std::size_t i = 3 * triangle + static_cast<std::size_t>(k);
+  std::size_t v = s.indexCount ? s.geometry->indices[s.firstIndex + i] : i;
+  return s.geometry->vertices[s.firstVertex + v];
+}
+
+bool SameTriangle(const DrawShape& a, std::size_t i, const DrawShape& b, std::size_t j) {
+  for (int k = 0; k < 3; ++k) {
+    const Vertex &u = Corner(a, i, k), &v = Corner(b, j, k);
+    if (!(u.position == v.position) || !(u.color == v.color) || (!a.ignoreUv && !(u.uv == v.uv)))
+      return false;
+  }
+  return true;
+}
+
+// The box of pixels a triangle can touch: its corners on screen, a pixel wider all round,
+// inside the clip (all of the clip when a corner lies behind the eye).
+IntRect TriangleBounds(const DrawShape& s, std::size_t triangle) {
+  const Mat4& m = s.mvp;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (int k = 0; k < 3; ++k) {
+    Vec3 p = Corner(s, triangle, k).position;
+    float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+    if (!(w > 1e-6f)) return s.clip;
+    float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+    float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+    float px = s.viewport.x + (x + 1) * 0.5f * s.viewport.width,
+          py = s.viewport.y + (y + 1) * 0.5f * s.viewport.height;
+    if (k == 0) x0 = x1 = px, y0 = y1 = py;
+    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return s.clip;
+  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  int left = static_cast<int>(std::floor(bound(x0))) - 1,
+      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
+  int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
+  return IntRect::Intersect(s.clip, {left, bottom, right - left, top - bottom});
+}
+
+// Where two draws alike in all but their triangles differ: the triangles that differ, paired
+// in order when there are as many, else between the longest common start and end (the same
+// reasoning as for the commands of a frame, one level down). Nothing when most of them differ
+// (particles that all moved): then the draws' boxes say as much for less work.
+std::optional<IntRect> TriangleChanges(const DrawShape& before, const DrawShape& after) {
+  std::size_t nb = TriangleCount(before), na = TriangleCount(after);
+  IntRect changed;
+  if (nb == na) {
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < na; ++i)
+      if (!SameTriangle(before, i, after, i)) {
+        differing.push_back(i);
+        if (differing.size() * 2 > na) return std::nullopt;
+      }
+    for (std::size_t i : differing)
+      changed = IntRect::Union(changed, IntRect::Union(TriangleBounds(before, i), TriangleBounds(after, i)));
+    return changed;
+  }
+  std::size_t shorter = std::min(nb, na), head = 0, tail = 0;
+  while (head < shorter && SameTriangle(before, head, after, head)) ++head;
+  while (tail < shorter - head && SameTriangle(before, nb - 1 - tail, after, na - 1 - tail)) ++tail;
+  if ((nb - head - tail) + (na - head - tail) > std::max(nb, na)) return std::nullopt;
+  for (std::size_t i = head; i < nb - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(before, i));
+  for (std::size_t i = head; i < na - tail; ++i) changed = IntRect::Union(changed, TriangleBounds(after, i));
+  return changed;
+}
+
+// What changed between two commands at the same place in their frames.
+IntRect PairChanges(const CommandPrint& before, const CommandPrint& after) {
+  if (before == after) return after.damage;
+  IntRect both = IntRect::Union(before.bounds, after.bounds);
+  if (before.setup == 0 || before.setup != after.setup || !before.shape || !after.shape) return both;
+  // The same draw with other triangles: where those lie, and where what it reads changed.
+  std::optional<IntRect> triangles = TriangleChanges(*before.shape, *after.shape);
+  if (!triangles) return both;
+  return IntRect::Union(IntRect::Intersect(*triangles, both), after.damage);
+}
+
+}  // namespace
+
+IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
   IntRect changed;
   // As many commands as before (the usual case: things moved, nothing came or went): a
-  // pixel outside every changed pair is covered by the same commands in the same order.
+  // pixel outside every changed pair is covered by the same commands in the same order, and
+  // changes only where what a command reads changed.
   if (before.size() == after.size()) {
     for (std::size_t i = 0; i < after.size(); ++i)
-      if (!(before[i] == after[i])) changed = IntRect::Union(changed, IntRect::Union(before[i].bounds, after[i].bounds));
+      changed = IntRect::Union(changed, PairChanges(before[i], after[i]));
     return changed;
   }
   // Otherwise what lies between the longest common start and end.
@@ -211,9 +387,101 @@ IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
   while (head < shorter && before[head] == after[head]) ++head;
   std::size_t tail = 0;
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-  for (std::size_t i = head; i < before.size() - tail; ++i) changed = IntRect::Union(changed, before[i].bounds);
+  for (std::size_t i = head; i < before.size() - tail; ++i)
+    changed = IntRect::Union(changed, before[i].bounds);
   for (std::size_t i = head; i < after.size() - tail; ++i) changed = IntRect::Union(changed, after[i].bounds);
+  for (std::size_t i = 0; i < head; ++i) changed = IntRect::Union(changed, after[i].damage);
+  for (std::size_t i = after.size() - tail; i < after.size(); ++i)
+    changed = IntRect::Union(changed, after[i].damage);
   return changed;
+}
+
+namespace {
+// Shaders whose UVs only pick texels of the textures they sample.
+bool UvOnlySamples(const std::string& shader) {
+  return shader == shaders::kSpritesDefault || shader == shaders::kUnlitTexture ||
+         shader == shaders::kUnlitTransparent || shader == shaders::kUnlitColor ||
+         shader == shaders::kParticlesAdditive || shader == shaders::kParticlesAlphaBlended;
+}
+
+bool SamplesOneTexelOnly(const Material& material) {
+  if (!UvOnlySamples(material.ShaderName())) return false;
+  for (const PropertyBlock::Entry& e : material.Properties().Entries())
+    if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&e.value);
+        t && *t && ((*t)->Width() > 1 || (*t)->Height() > 1))
+      return false;
+  return true;  // an unset texture reads the device's white texel
+}
+}  // namespace
+
+std::shared_ptr<const DrawShape> FrameRecorder::ShapeOf(const Command& c, int width, int height) const {
+  if (c.kind != Kind::Draw || c.topology != Topology::Triangles) return nullptr;
+  auto shape = std::make_shared<DrawShape>();
+  shape->geometry = geometry_;
+  shape->firstVertex = c.firstVertex, shape->vertexCount = c.vertexCount;
+  shape->firstIndex = c.firstIndex, shape->indexCount = c.indexCount;
+  shape->ignoreUv = SamplesOneTexelOnly(c.material);
+  shape->mvp = c.state.viewProjection * c.model;
+  shape->viewport = c.state.viewport;
+  IntRect target{0, 0, width, height};
+  IntRect clip = c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target;
+  shape->clip = IntRect::Intersect(clip, c.state.viewport);
+  return shape;
+}
+
+// The region of a target this frame must redraw: where its commands differ from the last
+// frame's, or where what they read changed. All of it when the frame does not rebuild it (then
+// its pixels depend on what earlier frames left), when it is not remembered, or when a read of
+// it came before the last draw into it (the read saw pixels the comparison says nothing about).
+IntRect FrameRecorder::RegionOf(Drawn& d, const TargetMemory& memory) {
+  if (d.region) return *d.region;
+  IntRect whole{0, 0, d.width, d.height};
+  auto it = memory.targets.find(d.target);
+  bool known = d.rebuilt && !tangled_ && it != memory.targets.end();
+  d.region = known ? IntRect::Intersect(ChangedRegion(it->second.prints, d.prints), whole) : whole;
+  return *d.region;
+}
+
+std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory) {
+  std::vector<CommandPrint> window;
+  for (Command& c : commands_) {
+    int width = c.state.target ? c.state.target->Width() : frameWidth;
+    int height = c.state.target ? c.state.target->Height() : frameHeight;
+    c.bounds = Bounds(c, width, height);
+    // Every target a command reads was drawn into before it, and (unless tangled) not after:
+    // its prints are complete.
+    IntRect damage;
+    for (std::size_t r = c.firstRead; r < c.firstRead + c.readCount; ++r) {
+      Drawn& source = drawn_[reads_[r].drawn];
+      IntRect changed = RegionOf(source, memory);
+      if (changed.Empty()) continue;
+      IntRect reached =
+          c.pass ? ReachOf(changed, source.width, source.height, *c.pass, c.state.viewport) : c.bounds;
+      damage = IntRect::Union(damage, IntRect::Intersect(reached, c.bounds));
+    }
+    CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
+    if (!c.state.target) {
+      window.push_back(print);
+    } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
+      d->prints.push_back(print);
+    }
+  }
+  for (Drawn& d : drawn_) {
+    RegionOf(d, memory);
+    if (d.rebuilt)
+      memory.targets[d.target] = {d.keep, std::move(d.prints)};
+    else
+      memory.targets.erase(d.target);
+  }
+  std::erase_if(memory.targets, [](const auto& entry) { return entry.second.target.expired(); });
+  return window;
+}
+
+std::vector<std::pair<std::uint64_t, IntRect>> FrameRecorder::PlannedRegions() const {
+  std::vector<std::pair<std::uint64_t, IntRect>> regions;
+  for (const Drawn& d : drawn_)
+    regions.emplace_back(d.target, d.region.value_or(IntRect{0, 0, d.width, d.height}));
+  return regions;
 }
 
 // Whether a draw is one rectangle, upright on screen, over all of its target.
@@ -226,7 +494,7 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
     return false;
   Mat4 mvp = c.state.viewProjection * c.model;
   Vec3 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(vertices_[c.firstVertex + i].position);
+  for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(geometry_->vertices[c.firstVertex + i].position);
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (const Vec3& q : p) {
     x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
@@ -241,7 +509,7 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   for (const Vec3& q : p)
     if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return false;
   // The two triangles must make the whole rectangle, not one half twice.
-  const std::uint32_t* idx = &indices_[c.firstIndex];
+  const std::uint32_t* idx = &geometry_->indices[c.firstIndex];
   auto area = [&](int a, int b, int d) {
     return std::abs((p[idx[b]].x - p[idx[a]].x) * (p[idx[d]].y - p[idx[a]].y) -
                     (p[idx[d]].x - p[idx[a]].x) * (p[idx[b]].y - p[idx[a]].y)) /
@@ -288,8 +556,8 @@ constexpr float kMinCorePixels = 64 * 64;
 // in two parts (OpaqueCore.h).
 bool Cuttable(const Material& material, const RenderState& state, Topology topology) {
   if (material.ShaderName() != shaders::kSpritesDefault || topology != Topology::Triangles) return false;
-  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add || state.stencil.mode != StencilMode::Off ||
-      state.depthTest || state.depthWrite)
+  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
+      state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite)
     return false;
   if (!TintIsOpaque(material)) return false;
   std::shared_ptr<Texture> texture = material.MainTexture();
@@ -298,8 +566,10 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 }  // namespace
 
 void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
-  std::span<const Vertex> vertices = std::span<const Vertex>(vertices_).subspan(c.firstVertex, c.vertexCount);
-  std::span<const std::uint32_t> indices = std::span<const std::uint32_t>(indices_).subspan(c.firstIndex, c.indexCount);
+  std::span<const Vertex> vertices =
+      std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
+  std::span<const std::uint32_t> indices =
+      std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount);
   // Solid draws became opaque in Optimise, so `resolved` no longer says how they blend.
   RenderState state = c.resolved;
   state.blend = c.material.StateOverrides().blend.value_or(state.blend);
@@ -321,17 +591,23 @@ void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
   }
 }
 
-void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
+void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
+                           std::optional<IntRect> windowClip) {
   active_ = false;
   Optimise(frameWidth, frameHeight);
   FrameState after = device.SaveState();
   for (const Command& c : commands_) {
     FrameState state = c.state;
-    if (windowClip && !state.target) {
-      IntRect area = IntRect::Intersect(c.bounds, *windowClip);
+    std::optional<IntRect> clip = windowClip;
+    if (state.target) {
+      const Drawn* d = FindDrawn(state.target->Id());
+      clip = d ? d->region : std::nullopt;
+      if (clip && *clip == IntRect{0, 0, state.target->Width(), state.target->Height()}) clip.reset();
+    }
+    if (clip) {
+      IntRect area = IntRect::Intersect(c.bounds, *clip);
       if (area.Empty()) continue;
-      IntRect scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowClip) : *windowClip;
-      state.scissor = scissor;
+      state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
     }
     device.RestoreState(std::move(state));
     switch (c.kind) {

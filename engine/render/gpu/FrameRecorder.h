@@ -4,30 +4,77 @@
 // covers every input a command's pixels depend on: the frame state, vertices, indices,
 // shader, material values, render state and the contents version of every texture read.
 //
-// Each command into the window also gets a print of its own and the box of pixels it can
-// touch. Two frames whose window commands agree at the start and at the end differ only
-// inside the boxes of the commands in between: everywhere else the same commands, in the
-// same order, wrote the same pixels. A window that keeps its pixels from one frame to the
-// next then needs only that region redrawn.
+// Each command also gets a print of its own and the box of pixels it can touch. Two frames
+// whose commands into one target agree at the start and at the end differ only inside the
+// boxes of the commands in between: everywhere else the same commands, in the same order,
+// wrote the same pixels. A target that keeps its pixels from one frame to the next then needs
+// only that region redrawn: render targets always do, the window when the device says so.
+//
+// A render target that a frame rebuilds (its first command overwrites all of it) holds pixels
+// that follow from the frame's own commands. What reads it later in the frame therefore
+// prints its identity and not its contents version, and learns instead where it changed:
+// a full-screen pass of known reach (Device::DrawFullscreen) changes only where its
+// pixels read changed texels, anything else wherever it can draw. So a chain of passes
+// (a bloom) is redone only around what moved, and not at all when nothing did.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu/Device.h"
 
 namespace engine::gpu {
 
-// A command into the window, as the next frame is compared with it.
-struct WindowCommandPrint {
-  std::uint64_t print = 0;
-  IntRect bounds;  // pixels of the window it can change (conservative)
-  constexpr bool operator==(const WindowCommandPrint&) const = default;
+// The vertices and indices of a recorded frame, kept while the prints of its commands are.
+struct FrameGeometry {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
 };
 
-// The smallest rectangle of the window outside which frames `before` and `after` show the
-// same pixels; empty when they are the same, the whole window when nothing matches.
-IntRect ChangedRegion(const std::vector<WindowCommandPrint>& before,
-                      const std::vector<WindowCommandPrint>& after);
+// A draw's triangles, so that two draws alike in all else can be compared triangle by
+// triangle: a draw is its triangles drawn in order, so where two such draws differ is where
+// their differing triangles lie (a line that grows at one end changes only there).
+struct DrawShape {
+  std::shared_ptr<const FrameGeometry> geometry;
+  std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  bool ignoreUv = false;   // every texture it samples is one texel: UVs do not matter
+  Mat4 mvp;                // to the target's clip space
+  IntRect viewport, clip;  // clip: the target's pixels it may touch (scissor and viewport)
+};
+
+// A command into a target (or the window), as the next frame's commands are compared with it.
+struct CommandPrint {
+  std::uint64_t print = 0;
+  IntRect bounds;  // pixels of its target it can change (conservative)
+  // Pixels it changes although its print is the same: where the rebuilt targets it reads
+  // changed since the last frame, as far as its reads reach (empty when none did).
+  IntRect damage;
+  // A draw of triangles: the print of everything but its vertices and indices, and those.
+  std::uint64_t setup = 0;
+  std::shared_ptr<const DrawShape> shape;
+  // Whether two commands are the same command with the same inputs (damage aside).
+  bool operator==(const CommandPrint& o) const { return print == o.print && bounds == o.bounds; }
+};
+
+// The smallest rectangle of a target outside which frames `before` and `after` leave the
+// same pixels; empty when they are the same, the whole target when nothing matches.
+IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
+
+// What a device remembers of each render target the last carried-out frame drew, by id:
+// its commands' prints, which the next frame's commands into it are compared with.
+struct TargetPrints {
+  std::weak_ptr<RenderTarget> target;  // so that targets which are gone are forgotten
+  std::vector<CommandPrint> prints;
+};
+struct TargetMemory {
+  std::unordered_map<std::uint64_t, TargetPrints> targets;
+};
+
+// The pixels of a full-screen pass over `viewport` that a change to a rectangle of texels of
+// a texture it reads (width x height texels) can alter, when the pass samples up to `reach`
+// texels from the point under each pixel; within the viewport.
+IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport);
 
 class FrameRecorder {
  public:
@@ -36,20 +83,30 @@ class FrameRecorder {
   void Stop() { active_ = false; }
 
   void RecordClear(const FrameState& state, const ClearValues& values);
+  // `pass`: a full-screen pass (Device::DrawFullscreen) that reads this far around its texel.
   void RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                   std::span<const std::uint32_t> indices, const Material& material,
-                  const RenderState& resolved, const Mat4& model, Topology topology);
+                  const RenderState& resolved, const Mat4& model, Topology topology,
+                  std::optional<SampleReach> pass = std::nullopt);
 
   std::uint64_t Fingerprint() const { return hash_; }
-  // The commands into the window so far, in order, for a frame of this size (their boxes are
-  // kept for a Replay with a window clip).
-  std::vector<WindowCommandPrint> WindowPrints(int frameWidth, int frameHeight);
+  // Works out what the frame must redraw of each render target it draws into: the region
+  // where its commands differ from those `memory` holds, and where the rebuilt targets they
+  // read changed (the whole target when it is not rebuilt or not remembered). Replay then
+  // touches only those regions. `memory` is brought up to this frame; the window's commands
+  // are returned, in order, for the device to compare with its own memory.
+  std::vector<CommandPrint> PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory);
+  // The render targets the frame draws into, by id, with the region PlanTargets left to
+  // redraw of each.
+  std::vector<std::pair<std::uint64_t, IntRect>> PlannedRegions() const;
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
   // On the way it leaves out draws that a later opaque picture covers whole, and draws opaque
   // pictures without blending: the same pixels, fewer of them shaded or read back.
-  // With `windowClip` (after WindowPrints), commands into the window touch only that
-  // rectangle (those outside it are left out); commands into render targets are carried out whole.
-  void Replay(Device& device, int frameWidth, int frameHeight, std::optional<IntRect> windowClip = std::nullopt);
+  // With `windowClip` (after PlanTargets), commands into the window touch only that
+  // rectangle (those outside it are left out); commands into render targets touch only their
+  // planned regions (all of them without PlanTargets).
+  void Replay(Device& device, int frameWidth, int frameHeight,
+              std::optional<IntRect> windowClip = std::nullopt);
   void Discard();
 
  private:
@@ -65,32 +122,58 @@ class FrameRecorder {
     bool hidden = false;  // covered whole by a later solid draw
     Mat4 model;
     Topology topology = Topology::Triangles;
-    std::uint64_t print = 0;  // this command's inputs alone
-    IntRect bounds;           // window pixels it can touch, once WindowPrints has run
+    std::uint64_t print = 0;                   // this command's inputs alone
+    std::uint64_t setup = 0;                   // the same without its vertices and indices
+    IntRect bounds;                            // pixels of its target it can touch, once PlanTargets has run
+    std::optional<SampleReach> pass;           // a full-screen pass, and how far it reads
+    std::size_t firstRead = 0, readCount = 0;  // its reads of rebuilt targets, in reads_
+  };
+  // A render target drawn into during the recording.
+  struct Drawn {
+    std::uint64_t target = 0, texture = 0;
+    int width = 0, height = 0;
+    bool rebuilt = false;  // its first command this frame overwrote all of it
+    bool read = false;     // a later command sampled it as rebuilt
+    std::shared_ptr<RenderTarget> keep;
+    std::vector<CommandPrint> prints;  // by PlanTargets
+    std::optional<IntRect> region;     // by PlanTargets
+  };
+  // A read of a rebuilt target's texture by a later command.
+  struct Read {
+    std::size_t drawn;  // index in drawn_
   };
 
   Command& Add(Kind kind, const FrameState& state);
   void StartCommand();
   void EndCommand(Command& c);
   IntRect Bounds(const Command& c, int frameWidth, int frameHeight) const;
+  Drawn* FindDrawn(std::uint64_t targetId);
+  void NoteTarget(const FrameState& state, bool overwritesAll);
+  bool Overwrites(const FrameState& state, const ClearValues& values) const;
+  IntRect RegionOf(Drawn& d, const TargetMemory& memory);
   void ReplayDraw(Device& device, const Command& c);
   void Optimise(int frameWidth, int frameHeight);
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
+  std::shared_ptr<const DrawShape> ShapeOf(const Command& c, int width, int height) const;
   template <typename T>
   void MixValue(const T& value) {
     Mix(&value, sizeof value);
   }
   void MixState(const FrameState& state);
-  void MixMaterial(const Material& material, const RenderState& resolved);
+  void MixMaterial(const Material& material, const RenderState& resolved, std::uint64_t drawingInto);
 
   bool active_ = false;
   std::uint64_t hash_ = 0;     // the frame's fingerprint: its commands' prints in order
   std::uint64_t command_ = 0;  // the print of the command being recorded
   std::vector<Command> commands_;
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  // The frame's vertices and indices; shared with the prints a device keeps of the frame.
+  std::shared_ptr<FrameGeometry> geometry_ = std::make_shared<FrameGeometry>();
+  std::shared_ptr<FrameGeometry> spare_;    // the last frame's, whose buffers the next one reuses
   std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
+  std::vector<Drawn> drawn_;                // render targets, in the order first drawn into
+  std::vector<Read> reads_;
+  bool tangled_ = false;  // a rebuilt target was drawn into after being read: all of it redrawn
 };
 
 }  // namespace engine::gpu

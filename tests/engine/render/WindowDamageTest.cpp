@@ -24,11 +24,11 @@ std::vector<Vertex> QuadAt(float x, float y, float size, Color color = Color::Wh
           {{x, y + size, 0}, {0, 1}, color}};
 }
 
-WindowCommandPrint Print(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
+CommandPrint Print(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
 
 struct RegionCase {
   const char* name;
-  std::vector<WindowCommandPrint> before, after;
+  std::vector<CommandPrint> before, after;
   IntRect changed;
 };
 
@@ -159,6 +159,58 @@ TEST_F(KeptWindow, APictureDrawnIntoATargetRedrawsWhereTheTargetShows) {
   EXPECT_LE(region.x, 50);
   EXPECT_GE(region.x + region.width, 70);
   EXPECT_LT(region.x + region.width, 80);
+}
+
+// A ribbon of quads along x from x = 10, 6 px a segment, its UVs running 0..1 along it: a
+// line being drawn, which grows at its end and stretches its UVs over the new length.
+std::pair<std::vector<Vertex>, std::vector<std::uint32_t>> Ribbon(int segments) {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (int i = 0; i <= segments; ++i) {
+    float x = 10.0f + 6.0f * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(segments);
+    vertices.push_back({{x, 45, 0}, {u, 0}, Color::White()});
+    vertices.push_back({{x, 55, 0}, {u, 1}, Color::White()});
+  }
+  for (std::uint32_t a = 0; a + 2 < vertices.size(); a += 2)
+    for (std::uint32_t k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) indices.push_back(k);
+  return {vertices, indices};
+}
+
+TEST_F(KeptWindow, ALineThatGrowsRedrawsOnlyAroundItsNewEndUnlessItsPictureStretches) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<Texture> texture;
+    bool wholeLine;  // redrawn from its start, not only around its new end
+  };
+  std::vector<std::uint8_t> stripes(16 * 16 * 4, 255);
+  for (std::size_t i = 0; i < stripes.size(); i += 8) stripes[i] = 0;
+  const Case cases[] = {
+      {"plain colour: its UVs pick the one texel there is", nullptr, false},
+      {"a picture along it: every texel moves", device->CreateTexture(16, 16, stripes), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Material line{shaders::kSpritesDefault};
+    if (c.texture) line.SetMainTexture(c.texture);
+    int segments = 8;
+    auto drawLine = [&] {
+      auto [vertices, indices] = Ribbon(segments);
+      device->DrawVertices(vertices, indices, line);
+    };
+    Frame(10, drawLine);
+    Frame(10, drawLine);
+    segments = 9;
+    Frame(10, drawLine);
+    IntRect region = device->LastRedrawnRegion();
+    if (c.wholeLine)
+      EXPECT_LE(region.x, 10);
+    else
+      EXPECT_GE(region.x, 10 + 6 * 8 - 1);
+    EXPECT_LE(region.x, 10 + 6 * 8);
+    EXPECT_GE(region.x + region.width, 10 + 6 * 9);
+    EXPECT_LE(region.y, 45);
+    EXPECT_GE(region.y + region.height, 55);
+  }
 }
 
 TEST_F(KeptWindow, AWindowThatDoesNotKeepItsPixelsIsAlwaysRedrawnWhole) {

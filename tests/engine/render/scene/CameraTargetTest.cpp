@@ -4,6 +4,7 @@
 #include "../RenderTestSupport.h"
 #include "SceneTestSupport.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/gpu/Png.h"
 
 namespace engine::scene_testing {
@@ -68,6 +69,24 @@ TEST_F(CameraTargets, OverlayCameraDrawsOverItsBaseAndBloomGlowsAroundBrightSpri
   EXPECT_LT(glowing.At(44, 32).b, 10);
   EXPECT_GT(glowing.At(48, 32).r, glowing.At(48, 32).g + 30);  // ... and glows red
   EXPECT_TRUE(PixelNear(glowing, 2, 60, {26, 26, 26, 255}));   // the dim background does not glow
+}
+
+// The picture a bloom camera's stack draws into has no depth or stencil until the stack
+// needs them; a frame that masks is drawn again with them, so even the first one masks.
+TEST_F(CameraTargets, ABloomCameraMasksSpritesFromItsFirstFrame) {
+  Camera* camera = AddCamera(4);
+  camera->bloomEnabled = true;
+  camera->bloom.intensity = 0;  // the picture alone, to compare with the mask's edges
+  SpriteRenderer* blue = AddSprite("Blue", SolidSprite(Color{0, 0, 1, 1}, 4), {0, 0, 0});
+  blue->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  GameObject* maskObject = GameObject::Create("Mask");
+  maskObject->transform().SetPosition({1.5f, 1.5f, 0});
+  maskObject->AddComponent<SpriteMask>()->SetSprite(SolidSprite(Color::White()));
+  render.autoPresent = false;  // the frame is read as the step drew it
+  tw.Step();
+  gpu::Image frame = Frame();
+  EXPECT_TRUE(PixelNear(frame, 44, 44, {0, 0, 255, 255}));
+  EXPECT_TRUE(PixelNear(frame, 22, 22, kBlack));
 }
 
 TEST_F(CameraTargets, ScreenshotIsTheWindowUprightAndOpaque) {

@@ -16,20 +16,24 @@ class StillFrames : public NullSceneTest {
     render.skipStillFrames = true;
     AddCamera(4);
     sprite = AddSprite("Ball", SolidSprite(Color{1, 0, 0, 1}), {0, 0, 0});
-    tw.Step();  // the first frame differs from the next (what a renderer sets up on its first draw)
+    tw.Step();  // a renderer may set things up on its first draw, so that frame can differ from the next
     tw.Step();
+    shown = Presented();
+    still = render.stillFrames();
   }
   int Presented() { return null().Stats().frames; }
+  int shown = 0;        // frames presented once the scene is up
+  long long still = 0;  // and frames left out by then
 };
 
 TEST_F(StillFrames, AnUnchangedFrameIsNeitherDrawnNorPresented) {
-  ASSERT_EQ(Presented(), 2);
+  ASSERT_GE(shown, 1);
   int draws = null().Stats().drawCalls;
   tw.Step();
   tw.Step();
-  EXPECT_EQ(Presented(), 2);
+  EXPECT_EQ(Presented(), shown);
   EXPECT_EQ(null().Stats().drawCalls, draws);
-  EXPECT_EQ(render.stillFrames(), 2);
+  EXPECT_EQ(render.stillFrames(), still + 2);
 }
 
 TEST_F(StillFrames, EveryChangeOnScreenIsPresented) {
@@ -75,10 +79,10 @@ TEST_F(StillFrames, ASuspendedWindowDrawsNothingAndShowsTheFrameWhenBack) {
   int draws = null().Stats().drawCalls;
   tw.Step();
   EXPECT_EQ(null().Stats().drawCalls, draws);
-  EXPECT_EQ(Presented(), 2);
+  EXPECT_EQ(Presented(), shown);
   render.suspended = false;
   tw.Step();
-  EXPECT_EQ(Presented(), 3);
+  EXPECT_EQ(Presented(), shown + 1);
 }
 
 }  // namespace
