@@ -12,3 +12,15 @@ pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# The app loads libav at run time, only while a film plays (engine/video/LibavApi.h): its
+# video module takes the headers from here and links nothing of libav. The bake links it.
+add_library(wendrix_libav_headers INTERFACE)
+target_include_directories(wendrix_libav_headers SYSTEM INTERFACE ${FFMPEG_INCLUDE_DIRS})
+# Their Debian packages (libavformat59, ...) for the package's dependencies: dpkg-shlibdeps
+# cannot see a library that is opened at run time.
+set(WENDRIX_LIBAV_PACKAGES "")
+foreach(lib libavutil libswresample libswscale libavcodec libavformat)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${lib}_VERSION}")
+  list(APPEND WENDRIX_LIBAV_PACKAGES "${lib}${major}")
+endforeach()
+list(JOIN WENDRIX_LIBAV_PACKAGES ", " WENDRIX_LIBAV_PACKAGES)
