@@ -102,6 +102,7 @@ void ReceivedCallingManager::OnClick_Recieve_ReceivedCall() {
     _audioSource->Stop();
   }
   _callActiveTime = engine::Random::Shared().Range(kTalkTimeMin, kTalkTimeMax);
+  if (loadAnimalSounds) animalSounds = loadAnimalSounds();
   Play(callStartSound, false);
   _callCoroutine = StartRoutine(ProcessReceivedCall());
   if (endCallRecieverTransform) engine::tween::AnchorPosX(*endCallRecieverTransform, 0, kSlideTime);
@@ -139,6 +140,7 @@ void ReceivedCallingManager::OnClick_End_ReceivedCall() {
   StopRoutine(_animalSoundCoroutine);
   StopRoutine(_callCoroutine);
   if (_audioSource && _audioSource->isPlaying()) _audioSource->Stop();
+  if (loadAnimalSounds) animalSounds.clear();
   Play(callEndSound, false);
   SlidePanel(kHiddenY);
   if (endCallRecieverTransform)

@@ -3,6 +3,7 @@
 // countdown, a panel with a random animal face slides up and a ringtone loops for 30 s.
 // Answered, the animal talks clip after clip for 30 to 45 s and hangs up by itself; hung
 // up (or left ringing), the countdown starts again.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,10 @@ class ReceivedCallingManager : public engine::Component {
   Clip callStartSound;
   Clip callReceivedSound;
   Clip callEndSound;
-  std::vector<Clip> animalSounds;
+  std::vector<Clip> animalSounds;  // the voices of the call under way, when loadAnimalSounds is set
+  // Gives the voices when a call is answered; they are let go when it ends. A dozen voices
+  // are megabytes, and the panel can wait minutes on the selection screen for its next call.
+  std::function<std::vector<Clip>()> loadAnimalSounds;
   engine::Ref<engine::RectTransform> content_receivedCall;
   engine::Ref<engine::Image> animalFace_receivedCall;
   std::vector<std::shared_ptr<engine::Sprite>> animalFaces;

@@ -50,10 +50,14 @@ ReceivedCallingManager* BuildIncomingCallPanel(Transform& canvas) {
   call->callStartSound = Sound("CallStart.wav");
   call->callReceivedSound = Sound("Ringtone.wav");
   call->callEndSound = Sound("CallEnd.wav");
-  for (const auto& animal : content::data::Animals()) {
-    call->animalSounds.push_back(Sound(content::data::AnimalVoiceAddress(animal)));
+  for (const auto& animal : content::data::Animals())
     call->animalFaces.push_back(Picture(content::data::AnimalFaceAddress(animal)));
-  }
+  call->loadAnimalSounds = [] {
+    std::vector<ReceivedCallingManager::Clip> voices;
+    for (const auto& animal : content::data::Animals())
+      voices.push_back(Sound(content::data::AnimalVoiceAddress(animal)));
+    return voices;
+  };
   call->content_receivedCall = rect;
   call->animalFace_receivedCall = face;
   call->endCallRecieverTransform = static_cast<RectTransform*>(&hangUp->transform());
