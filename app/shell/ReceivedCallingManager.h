@@ -36,13 +36,14 @@ class ReceivedCallingManager : public engine::Component {
   Clip callStartSound;
   Clip callReceivedSound;
   Clip callEndSound;
-  std::vector<Clip> animalSounds;  // the voices of the call under way, when loadAnimalSounds is set
-  // Gives the voices when a call is answered; they are let go when it ends. A dozen voices
-  // are megabytes, and the panel can wait minutes on the selection screen for its next call.
-  std::function<std::vector<Clip>()> loadAnimalSounds;
+  std::vector<Clip> animalSounds;
   engine::Ref<engine::RectTransform> content_receivedCall;
   engine::Ref<engine::Image> animalFace_receivedCall;
   std::vector<std::shared_ptr<engine::Sprite>> animalFaces;
+  // Fills the clips and faces above when the phone rings; they are let go when the call
+  // ends. A dozen voices and faces are megabytes, and the panel can wait minutes on the
+  // selection screen for its next call. Unset, what was set when it was built stays.
+  std::function<void(ReceivedCallingManager&)> loadCall;
   engine::Ref<engine::RectTransform> endCallRecieverTransform;
   engine::Ref<engine::Transform> receiveCallRecieverTransform;
   bool doRecieveCall = true;
@@ -65,6 +66,7 @@ class ReceivedCallingManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void ReleaseCall();
   void GetCall();
   engine::Routine RingCall();
   engine::Routine ProcessReceivedCall();
