@@ -401,6 +401,10 @@ void GlDevice::SubmitPresent() {
     // A frame that needed no depth or stencil ends the stand-in: the window holds its pixels now.
     if (!standInNeeded_) inStandIn_ = false;
   }
+  // The stand-in is two window-sized buffers; once no frame has needed it for a while (the
+  // game that masked is gone), it goes, and a later mask makes it again.
+  standInIdleFrames_ = inStandIn_ ? 0 : standInIdleFrames_ + 1;
+  if (standIn_ && standInIdleFrames_ > kStandInIdleFrames) standIn_.reset();
   standInNeeded_ = false;
   standInChanged_.reset();
   shared_->gl.Flush();

@@ -38,6 +38,8 @@ class GlDevice final : public Device {
   bool IsEs() const { return shared_->es; }
   // Linked programs held now: built-ins count once a draw has used them.
   int ProgramsBuilt() const;
+  // Whether the window's stand-in target is held (made by a masking frame, let go later).
+  bool HoldsStandIn() const { return standIn_ != nullptr; }
 
  protected:
   std::shared_ptr<Texture> NewTexture(int width, int height, const std::uint8_t* rgba,
@@ -82,7 +84,9 @@ class GlDevice final : public Device {
   std::vector<ProgramSlot> programs_;  // by shader slot
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // bytes the buffers can hold
+  static constexpr int kStandInIdleFrames = 300;  // frames without a mask before the stand-in goes
   std::shared_ptr<RenderTarget> standIn_;
+  int standInIdleFrames_ = 0;  // frames presented since one last drew through the stand-in
   bool inStandIn_ = false;      // what is drawn into the window goes to the stand-in
   bool standInNeeded_ = false;  // a command of this frame tested or wrote depth or stencil
   std::optional<IntRect> standInChanged_;  // window pixels the stand-in changed this frame
