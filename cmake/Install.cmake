@@ -23,7 +23,9 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries it links, as dpkg-shlibdeps finds them; and what it opens at run time.
+# The libraries it links, as dpkg-shlibdeps finds them; and what it opens at run time
+# (libcurl and the film's libav among them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji, libgl1-mesa-dri, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-dejavu-core, fonts-noto-color-emoji, libgl1-mesa-dri, xdg-utils, ${WENDRIX_RUNTIME_PACKAGES}")
 include(CPack)

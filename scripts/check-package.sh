@@ -11,6 +11,10 @@ cpack -G DEB > cpack.log 2>&1 || { cat cpack.log; exit 1; }
 deb=$(ls bramlet-wendrix_*.deb | head -1)
 echo "package: $deb"
 dpkg-deb -f "$deb" Package Version Depends
+# libcurl and the film's libraries are opened at run time, so dpkg-shlibdeps does not see them.
+for lib in libcurl libavformat libavcodec libswscale libswresample libavutil; do
+  dpkg-deb -f "$deb" Depends | grep -q "$lib[0-9]" || echo "$lib is missing from the package's dependencies"
+done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

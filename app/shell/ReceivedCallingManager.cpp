@@ -70,6 +70,7 @@ void ReceivedCallingManager::GetCall() {
   engine::Log::Info("Get Call from Princess");
   doRecieveCall = false;
   ResetRecieveCallTimer();
+  if (loadCall) loadCall(*this);
   if (auto* facade = PluginManager::Instance()) facade->PauseBgMusic();
   if (!animalFaces.empty() && animalFace_receivedCall) {
     int pick = engine::Random::Shared().Range(0, static_cast<int>(animalFaces.size()));
@@ -134,12 +135,22 @@ engine::Routine ReceivedCallingManager::PlayAnimalSound() {
   } while (!_endCall);
 }
 
+// What loadCall gave goes; a clip still playing (the hang-up) is held by its player.
+void ReceivedCallingManager::ReleaseCall() {
+  callStartSound.reset();
+  callReceivedSound.reset();
+  callEndSound.reset();
+  animalSounds.clear();
+  animalFaces.clear();
+}
+
 void ReceivedCallingManager::OnClick_End_ReceivedCall() {
   engine::Log::Info("OnClickEndReceivedCall method is getting called ");
   StopRoutine(_animalSoundCoroutine);
   StopRoutine(_callCoroutine);
   if (_audioSource && _audioSource->isPlaying()) _audioSource->Stop();
   Play(callEndSound, false);
+  if (loadCall) ReleaseCall();
   SlidePanel(kHiddenY);
   if (endCallRecieverTransform)
     engine::tween::AnchorPosX(*endCallRecieverTransform, endCallRecieverOriginalXPos, kSlideTime);

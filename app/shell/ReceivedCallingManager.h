@@ -3,6 +3,7 @@
 // countdown, a panel with a random animal face slides up and a ringtone loops for 30 s.
 // Answered, the animal talks clip after clip for 30 to 45 s and hangs up by itself; hung
 // up (or left ringing), the countdown starts again.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,10 @@ class ReceivedCallingManager : public engine::Component {
   engine::Ref<engine::RectTransform> content_receivedCall;
   engine::Ref<engine::Image> animalFace_receivedCall;
   std::vector<std::shared_ptr<engine::Sprite>> animalFaces;
+  // Fills the clips and faces above when the phone rings; they are let go when the call
+  // ends. A dozen voices and faces are megabytes, and the panel can wait minutes on the
+  // selection screen for its next call. Unset, what was set when it was built stays.
+  std::function<void(ReceivedCallingManager&)> loadCall;
   engine::Ref<engine::RectTransform> endCallRecieverTransform;
   engine::Ref<engine::Transform> receiveCallRecieverTransform;
   bool doRecieveCall = true;
@@ -61,6 +66,7 @@ class ReceivedCallingManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void ReleaseCall();
   void GetCall();
   engine::Routine RingCall();
   engine::Routine ProcessReceivedCall();

@@ -58,6 +58,14 @@ void SetVideoQuality(AVCodecContext& ctx, const AVCodec& codec, int quality) {
 }  // namespace
 
 struct VideoWriter::Impl {
+  // The shared handles free through the video module's run-time table of libav, which a
+  // lease fills; the bake links libav, so this only finds the libraries already there.
+  Impl() {
+    std::string missing;
+    if (!libav.Acquire(missing)) Log::Error("VideoWriter: " + missing);
+  }
+
+  engine::video::LibavLease libav;  // first, so it outlives every handle below
   std::string path;
   VideoWriterSettings settings;
   OutputFormatPtr format;

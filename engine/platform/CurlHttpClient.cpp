@@ -1,11 +1,10 @@
 #include "engine/platform/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/HttpAddress.h"
 
 namespace engine::platform {
@@ -13,11 +12,6 @@ namespace {
 
 constexpr const char* kUserAgent = "BramletWendrix/1.0";
 constexpr const char* kProtocols = "http,https";
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Collects the body on the worker and stops at the size limit, so an endless or hostile
 // answer cannot eat the memory of a small device.
@@ -38,7 +32,7 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
   return bytes;
 }
 
-std::string DescribeFailure(CURLcode code, const char* detail, const HttpOptions& options, bool overLimit) {
+std::string DescribeFailure(const CurlApi& curl, CURLcode code, const char* detail, const HttpOptions& options, bool overLimit) {
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
       return "timed out after " + std::to_string(options.timeout.count()) + " ms";
@@ -52,37 +46,52 @@ std::string DescribeFailure(CURLcode code, const char* detail, const HttpOptions
       break;
   }
   if (code == CURLE_WRITE_ERROR && overLimit)
-    return DescribeFailure(CURLE_FILESIZE_EXCEEDED, detail, options, true);
+    return DescribeFailure(curl, CURLE_FILESIZE_EXCEEDED, detail, options, true);
   // curl's own detail names the host and port; its generic text is the fallback.
-  return detail && *detail ? std::string(detail) : std::string(curl_easy_strerror(code));
+  return detail && *detail ? std::string(detail) : std::string(curl.curl_easy_strerror(code));
 }
 
-void ApplyOptions(CURL* easy, const std::string& url, const HttpOptions& options, Transfer& transfer,
+void ApplyOptions(const CurlApi& curl, CURL* easy, const std::string& url, const HttpOptions& options, Transfer& transfer,
                   char* errorBuffer) {
   long timeoutMs = std::max<long>(1, static_cast<long>(options.timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBodyData);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl.curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
+  curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+  curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBodyData);
+  curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl.curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+  curl.curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
 }
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
-  InitCurlOnce();
-  _multi = curl_multi_init();
-  if (!_multi) Log::Error("HTTP client could not start libcurl; every request will fail");
+CurlHttpClient::CurlHttpClient() = default;
+
+// libcurl and the worker come with the first request, so a run that fetches nothing
+// never loads them.
+bool CurlHttpClient::Start() {
+  if (_started) return _curl != nullptr && _multi != nullptr;
+  _started = true;
+  std::string error;
+  _curl = LoadCurl(error);
+  if (!_curl) {
+    Log::Error("HTTP client cannot load libcurl (" + error + "); every request will fail");
+    return false;
+  }
+  _multi = _curl->curl_multi_init();
+  if (!_multi) {
+    Log::Error("HTTP client could not start libcurl; every request will fail");
+    return false;
+  }
   _worker = std::thread([this] { WorkerLoop(); });
+  return true;
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -92,17 +101,25 @@ CurlHttpClient::~CurlHttpClient() {
   }
   _wake.notify_all();
   // Breaks the worker out of a transfer that is waiting for a slow or silent server.
-  if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  if (_multi) _curl->curl_multi_wakeup(static_cast<CURLM*>(_multi));
   if (_worker.joinable()) _worker.join();
-  if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
+  if (_multi) _curl->curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 void CurlHttpClient::Enqueue(const std::string& url, const HttpOptions& options, Callback onDone) {
   std::uint64_t id = ++_nextId;
   _callbacks.emplace(id, std::move(onDone));
+  bool running = Start();
   {
     std::lock_guard lock(_mutex);
-    _queue.push_back({id, url, options});
+    if (running) {
+      _queue.push_back({id, url, options});
+    } else {
+      HttpResult failed;
+      failed.url = url;
+      failed.error = "libcurl is not available";
+      _finished.push_back({id, std::move(failed)});  // answered by the next Pump, as always
+    }
   }
   _wake.notify_one();
 }
@@ -153,8 +170,9 @@ HttpResult CurlHttpClient::Perform(const Job& job) {
     result.error = "only http and https addresses are fetched";
     return result;
   }
+  const CurlApi& curl = *_curl;
   auto* multi = static_cast<CURLM*>(_multi);
-  CURL* easy = multi ? curl_easy_init() : nullptr;
+  CURL* easy = curl.curl_easy_init();
   if (!easy) {
     result.error = "libcurl is not available";
     return result;
@@ -162,26 +180,26 @@ HttpResult CurlHttpClient::Perform(const Job& job) {
   Transfer transfer;
   transfer.maxBytes = job.options.maxBodyBytes;
   char detail[CURL_ERROR_SIZE] = {};
-  ApplyOptions(easy, job.url, job.options, transfer, detail);
+  ApplyOptions(curl, easy, job.url, job.options, transfer, detail);
 
-  curl_multi_add_handle(multi, easy);
+  curl.curl_multi_add_handle(multi, easy);
   CURLcode code = CURLE_OK;
   bool done = false;
   while (!done && !_stopping) {
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl.curl_multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (CURLMsg* message = curl.curl_multi_info_read(multi, &left))
       if (message->msg == CURLMSG_DONE) {
         code = message->data.result;
         done = true;
       }
-    if (!done) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    if (!done) curl.curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
+  curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.curl_multi_remove_handle(multi, easy);
+  curl.curl_easy_cleanup(easy);
 
   if (!done) {
     result.error = "cancelled";
@@ -189,7 +207,7 @@ HttpResult CurlHttpClient::Perform(const Job& job) {
   }
   result.statusCode = status;
   if (code != CURLE_OK) {
-    result.error = DescribeFailure(code, detail, job.options, transfer.overLimit);
+    result.error = DescribeFailure(curl, code, detail, job.options, transfer.overLimit);
     return result;  // a cut-off body is of no use to anyone
   }
   result.body = std::move(transfer.body);

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop HTTP client: libcurl on one worker thread. Requests run one after another in
+// The desktop HTTP client: libcurl on one worker thread, both started by the first request. Requests run one after another in
 // the order they were made. Only plain data crosses to the worker; callbacks stay on the
 // main thread, so whatever they capture is created, called and destroyed there.
 #include <atomic>
@@ -14,6 +14,8 @@
 #include "engine/platform/HttpClient.h"
 
 namespace engine::platform {
+
+struct CurlApi;
 
 class CurlHttpClient final : public HttpClient {
  public:
@@ -40,9 +42,13 @@ class CurlHttpClient final : public HttpClient {
     HttpResult result;
   };
 
+  // Loads libcurl and starts the worker the first time; false (logged once) when it cannot.
+  bool Start();
   void WorkerLoop();
   HttpResult Perform(const Job& job);
 
+  bool _started = false;            // Start has run (main thread only)
+  const CurlApi* _curl = nullptr;   // the loaded library's functions
   void* _multi = nullptr;  // CURLM*, kept opaque so the header stays free of curl
   std::mutex _mutex;
   std::condition_variable _wake;

@@ -21,6 +21,7 @@ class AudioResampler {
   bool Convert(const AVFrame& frame, std::vector<float>& out);
   // Appends what the filter still holds once the stream has ended.
   void Drain(std::vector<float>& out);
+  // Frees the filter (after which the libraries may be unloaded).
   void Reset();
 
  private:

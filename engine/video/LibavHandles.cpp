@@ -4,7 +4,7 @@ namespace engine::video {
 
 std::string LibavError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  if (av_strerror(code, text, sizeof text) < 0) return "libav error " + std::to_string(code);
+  if (Libav().av_strerror(code, text, sizeof text) < 0) return "libav error " + std::to_string(code);
   return text;
 }
 

@@ -1,36 +1,32 @@
 #pragma once
 // Owning handles for the libav objects the video code keeps, so every early return
-// frees what was opened. This pulls in the libav headers: include it from .cpp files
-// and from other private helpers only, never from a public header.
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
+// frees what was opened. They free through the loaded libraries, so a lease must outlive
+// every handle. This pulls in the libav headers: include it from .cpp files and from
+// other private helpers only, never from a public header.
 #include <memory>
 #include <string>
+
+#include "engine/video/LibavApi.h"
 
 namespace engine::video {
 
 struct InputFormatCloser {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+  void operator()(AVFormatContext* c) const { Libav().avformat_close_input(&c); }
 };
 struct CodecContextFreer {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  void operator()(AVCodecContext* c) const { Libav().avcodec_free_context(&c); }
 };
 struct FrameFreer {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
+  void operator()(AVFrame* f) const { Libav().av_frame_free(&f); }
 };
 struct PacketFreer {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
+  void operator()(AVPacket* p) const { Libav().av_packet_free(&p); }
 };
 struct ResamplerFreer {
-  void operator()(SwrContext* s) const { swr_free(&s); }
+  void operator()(SwrContext* s) const { Libav().swr_free(&s); }
 };
 struct ScalerFreer {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
+  void operator()(SwsContext* s) const { Libav().sws_freeContext(s); }
 };
 
 using InputFormatPtr = std::unique_ptr<AVFormatContext, InputFormatCloser>;

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-extern "C" {
-#include <libavutil/pixdesc.h>
-}
-
 namespace engine::video {
 namespace {
 
@@ -17,10 +13,16 @@ bool IsFullRange(const AVFrame& frame) {
 
 }  // namespace
 
-RgbaConverter::~RgbaConverter() { sws_freeContext(_sws); }
+RgbaConverter::~RgbaConverter() { Reset(); }
+
+void RgbaConverter::Reset() {
+  if (_sws) Libav().sws_freeContext(_sws);
+  _sws = nullptr;
+  _scratch = {};
+}
 
 bool RgbaConverter::Convert(const AVFrame& frame, VideoFrame& out) {
-  _sws = sws_getCachedContext(_sws, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+  _sws = Libav().sws_getCachedContext(_sws, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                               frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
                               nullptr);
   if (!_sws) return false;
@@ -32,7 +34,7 @@ bool RgbaConverter::Convert(const AVFrame& frame, VideoFrame& out) {
   _scratch.resize(static_cast<std::size_t>(stride) * (frame.height + 1));
   std::uint8_t* dst[4] = {_scratch.data(), nullptr, nullptr, nullptr};
   int dstStride[4] = {stride, 0, 0, 0};
-  if (sws_scale(_sws, frame.data, frame.linesize, 0, frame.height, dst, dstStride) != frame.height)
+  if (Libav().sws_scale(_sws, frame.data, frame.linesize, 0, frame.height, dst, dstStride) != frame.height)
     return false;
   out.width = frame.width;
   out.height = frame.height;
@@ -46,10 +48,10 @@ bool RgbaConverter::Convert(const AVFrame& frame, VideoFrame& out) {
 // Without this every stream would be read as limited-range BT.601, and HD material
 // tagged BT.709 would come out with shifted greens and reds.
 void RgbaConverter::ApplyColourDetails(const AVFrame& frame) {
-  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+  const AVPixFmtDescriptor* desc = Libav().av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
   if (!desc || (desc->flags & AV_PIX_FMT_FLAG_RGB)) return;
-  const int* matrix = sws_getCoefficients(frame.colorspace);
-  sws_setColorspaceDetails(_sws, matrix, IsFullRange(frame) ? 1 : 0, sws_getCoefficients(SWS_CS_DEFAULT), 1,
+  const int* matrix = Libav().sws_getCoefficients(frame.colorspace);
+  Libav().sws_setColorspaceDetails(_sws, matrix, IsFullRange(frame) ? 1 : 0, Libav().sws_getCoefficients(SWS_CS_DEFAULT), 1,
                            0, 1 << 16, 1 << 16);
 }
 

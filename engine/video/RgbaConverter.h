@@ -18,6 +18,8 @@ class RgbaConverter {
 
   // Fills width, height and pixels of `out`; its time and index are the caller's.
   bool Convert(const AVFrame& frame, VideoFrame& out);
+  // Frees what the last conversion set up, so the libraries can be unloaded.
+  void Reset();
 
  private:
   void ApplyColourDetails(const AVFrame& frame);

@@ -22,22 +22,25 @@ constexpr double kAudioSlackSeconds = 0.03;
 constexpr double kLongestAudioGapSeconds = 10.0;
 
 CodecContextPtr OpenDecoder(const AVStream& stream) {
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  const AVCodec* codec = Libav().avcodec_find_decoder(stream.codecpar->codec_id);
   if (!codec) return nullptr;
-  CodecContextPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx || avcodec_parameters_to_context(ctx.get(), stream.codecpar) < 0) return nullptr;
+  CodecContextPtr ctx(Libav().avcodec_alloc_context3(codec));
+  if (!ctx || Libav().avcodec_parameters_to_context(ctx.get(), stream.codecpar) < 0) return nullptr;
   ctx->pkt_timebase = stream.time_base;
   // One thread: a frame-threaded decoder would run several pictures ahead of the one
   // asked for, and a splash-sized picture decodes in a few milliseconds anyway.
   ctx->thread_count = 1;
-  if (avcodec_open2(ctx.get(), codec, nullptr) < 0) return nullptr;
+  if (Libav().avcodec_open2(ctx.get(), codec, nullptr) < 0) return nullptr;
   return ctx;
 }
 
 }  // namespace
 
 struct VideoDecoder::Impl {
+  ~Impl() { Close(); }
+
   std::mutex mutex;
+  LibavLease libav;  // held while a file is open; first here so it outlives the handles
   std::string path;
   InputFormatPtr format;
   CodecContextPtr video;
@@ -51,7 +54,7 @@ struct VideoDecoder::Impl {
   double frameRate = 0.0;
   double duration = 0.0;
 
-  PacketPtr packet{av_packet_alloc()};
+  PacketPtr packet;
   std::deque<PacketPtr> videoPackets;  // read while looking for sound, not yet decoded
   bool demuxEnded = false;
   bool videoFlushed = false;
@@ -59,9 +62,9 @@ struct VideoDecoder::Impl {
 
   // `next` is the look-ahead picture: decoded, not yet due. `current` is on show, and is
   // converted to RGBA only when it changes, so pictures skipped over are never converted.
-  FramePtr next{av_frame_alloc()};
-  FramePtr current{av_frame_alloc()};
-  FramePtr audioFrame{av_frame_alloc()};
+  FramePtr next;
+  FramePtr current;
+  FramePtr audioFrame;
   bool hasNext = false;
   bool hasCurrent = false;
   bool shownValid = false;
@@ -108,30 +111,45 @@ bool VideoDecoder::Impl::Fail(const std::string& reason) {
   return false;
 }
 
-// Back to the closed state. The picture index keeps counting across files, so a texture
-// made from an earlier file never looks current.
+// Back to the closed state, with every libav object freed and the libraries let go. The
+// picture index keeps counting across files, so a texture made from an earlier file never
+// looks current.
 void VideoDecoder::Impl::Close() {
   ResetPlayback(0.0);
   audio.reset();
   video.reset();
   format.reset();
+  packet.reset();
+  next.reset();
+  current.reset();
+  audioFrame.reset();
+  converter.Reset();
+  libav.Release();
   path.clear();
   videoStream = audioStream = -1;
   videoOrigin = 0;
   originSeconds = frameRate = duration = 0.0;
   warnedDamage = shownValid = false;
-  shown.rgba.clear();
+  shown.rgba = {};
   shown.width = shown.height = 0;
 }
 
 bool VideoDecoder::Impl::Open(const std::string& file) {
   path = file;
+  std::string missing;
+  if (!libav.Acquire(missing)) return Fail("the libav libraries cannot be loaded (" + missing + ")");
+  const LibavApi& av = Libav();
+  packet.reset(av.av_packet_alloc());
+  next.reset(av.av_frame_alloc());
+  current.reset(av.av_frame_alloc());
+  audioFrame.reset(av.av_frame_alloc());
+  if (!packet || !next || !current || !audioFrame) return Fail("out of memory");
   AVFormatContext* raw = nullptr;
-  int rc = avformat_open_input(&raw, file.c_str(), nullptr, nullptr);
+  int rc = Libav().avformat_open_input(&raw, file.c_str(), nullptr, nullptr);
   if (rc < 0) return Fail(LibavError(rc));
   format.reset(raw);
-  if ((rc = avformat_find_stream_info(format.get(), nullptr)) < 0) return Fail(LibavError(rc));
-  videoStream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if ((rc = Libav().avformat_find_stream_info(format.get(), nullptr)) < 0) return Fail(LibavError(rc));
+  videoStream = Libav().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (videoStream < 0) return Fail("no video stream");
   video = OpenDecoder(*format->streams[videoStream]);
   if (!video) return Fail("no decoder for its video");
@@ -146,7 +164,7 @@ void VideoDecoder::Impl::ReadShape() {
   videoTimeBase = stream->time_base;
   videoOrigin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
   originSeconds = TimestampSeconds(videoOrigin, videoTimeBase);
-  AVRational rate = av_guess_frame_rate(format.get(), stream, nullptr);
+  AVRational rate = Libav().av_guess_frame_rate(format.get(), stream, nullptr);
   frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
   if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
     duration = TimestampSeconds(stream->duration, videoTimeBase);
@@ -156,7 +174,7 @@ void VideoDecoder::Impl::ReadShape() {
 
 // A film whose sound cannot be decoded still plays, silently.
 void VideoDecoder::Impl::OpenAudio() {
-  audioStream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, videoStream, nullptr, 0);
+  audioStream = Libav().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, videoStream, nullptr, 0);
   if (audioStream < 0) return;
   audio = OpenDecoder(*format->streams[audioStream]);
   if (!audio) {
@@ -168,8 +186,8 @@ void VideoDecoder::Impl::OpenAudio() {
 }
 
 void VideoDecoder::Impl::ResetPlayback(double seconds) {
-  if (video) avcodec_flush_buffers(video.get());
-  if (audio) avcodec_flush_buffers(audio.get());
+  if (video) Libav().avcodec_flush_buffers(video.get());
+  if (audio) Libav().avcodec_flush_buffers(audio.get());
   videoPackets.clear();
   demuxEnded = videoFlushed = videoEnded = false;
   hasNext = hasCurrent = false;
@@ -190,7 +208,7 @@ void VideoDecoder::Impl::WarnDamage(int code) {
 // ReadAudio finds it. False at the end of the file.
 bool VideoDecoder::Impl::DemuxOne() {
   if (demuxEnded) return false;
-  int rc = av_read_frame(format.get(), packet.get());
+  int rc = Libav().av_read_frame(format.get(), packet.get());
   if (rc < 0) {
     if (rc != AVERROR_EOF) WarnDamage(rc);
     demuxEnded = true;
@@ -198,18 +216,18 @@ bool VideoDecoder::Impl::DemuxOne() {
     return false;
   }
   if (packet->stream_index == videoStream) {
-    videoPackets.emplace_back(av_packet_alloc());
-    av_packet_move_ref(videoPackets.back().get(), packet.get());
+    videoPackets.emplace_back(Libav().av_packet_alloc());
+    Libav().av_packet_move_ref(videoPackets.back().get(), packet.get());
   } else if (packet->stream_index == audioStream) {
     DecodeAudio(packet.get());
   }
-  av_packet_unref(packet.get());
+  Libav().av_packet_unref(packet.get());
   return true;
 }
 
 bool VideoDecoder::Impl::DecodeVideoFrame(AVFrame* into) {
   while (true) {
-    int rc = avcodec_receive_frame(video.get(), into);
+    int rc = Libav().avcodec_receive_frame(video.get(), into);
     if (rc == 0) return true;
     if (rc != AVERROR(EAGAIN)) return false;  // drained, or the decoder gave up
     if (!SendNextVideoPacket()) return false;
@@ -222,12 +240,12 @@ bool VideoDecoder::Impl::SendNextVideoPacket() {
   if (videoPackets.empty()) {
     if (videoFlushed) return false;
     videoFlushed = true;  // hands back the pictures the decoder still holds
-    avcodec_send_packet(video.get(), nullptr);
+    Libav().avcodec_send_packet(video.get(), nullptr);
     return true;
   }
   PacketPtr pkt = std::move(videoPackets.front());
   videoPackets.pop_front();
-  int rc = avcodec_send_packet(video.get(), pkt.get());
+  int rc = Libav().avcodec_send_packet(video.get(), pkt.get());
   if (rc < 0 && rc != AVERROR(EAGAIN)) WarnDamage(rc);
   return true;
 }
@@ -284,13 +302,13 @@ bool VideoDecoder::Impl::CheckEnd(double seconds) {
 }
 
 void VideoDecoder::Impl::DecodeAudio(const AVPacket* pkt) {
-  if (int rc = avcodec_send_packet(audio.get(), pkt); rc < 0) {
+  if (int rc = Libav().avcodec_send_packet(audio.get(), pkt); rc < 0) {
     if (pkt) WarnDamage(rc);
     return;
   }
-  while (avcodec_receive_frame(audio.get(), audioFrame.get()) == 0) {
+  while (Libav().avcodec_receive_frame(audio.get(), audioFrame.get()) == 0) {
     QueueAudio(*audioFrame);
-    av_frame_unref(audioFrame.get());
+    Libav().av_frame_unref(audioFrame.get());
   }
 }
 
@@ -376,9 +394,9 @@ bool VideoDecoder::Seek(double seconds) {
   std::lock_guard lock(_impl->mutex);
   Impl& impl = *_impl;
   if (!impl.format) return false;
-  std::int64_t target = impl.videoOrigin + av_rescale_q(std::llround(seconds * AV_TIME_BASE), AV_TIME_BASE_Q,
+  std::int64_t target = impl.videoOrigin + Libav().av_rescale_q(std::llround(seconds * AV_TIME_BASE), AV_TIME_BASE_Q,
                                                         impl.videoTimeBase);
-  int rc = avformat_seek_file(impl.format.get(), impl.videoStream, INT64_MIN, target, target, 0);
+  int rc = Libav().avformat_seek_file(impl.format.get(), impl.videoStream, INT64_MIN, target, target, 0);
   if (rc < 0) {
     Log::Warning("Video: cannot seek in " + impl.path + ": " + LibavError(rc));
     return false;

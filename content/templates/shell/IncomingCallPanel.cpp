@@ -47,13 +47,15 @@ ReceivedCallingManager* BuildIncomingCallPanel(Transform& canvas) {
 
   auto* go = GameObject::Create("ReceivedCallingManager", &canvas, true);
   auto* call = go->AddComponent<ReceivedCallingManager>();
-  call->callStartSound = Sound("CallStart.wav");
-  call->callReceivedSound = Sound("Ringtone.wav");
-  call->callEndSound = Sound("CallEnd.wav");
-  for (const auto& animal : content::data::Animals()) {
-    call->animalSounds.push_back(Sound(content::data::AnimalVoiceAddress(animal)));
-    call->animalFaces.push_back(Picture(content::data::AnimalFaceAddress(animal)));
-  }
+  call->loadCall = [](ReceivedCallingManager& c) {
+    c.callStartSound = Sound("CallStart.wav");
+    c.callReceivedSound = Sound("Ringtone.wav");
+    c.callEndSound = Sound("CallEnd.wav");
+    for (const auto& animal : content::data::Animals()) {
+      c.animalSounds.push_back(Sound(content::data::AnimalVoiceAddress(animal)));
+      c.animalFaces.push_back(Picture(content::data::AnimalFaceAddress(animal)));
+    }
+  };
   call->content_receivedCall = rect;
   call->animalFace_receivedCall = face;
   call->endCallRecieverTransform = static_cast<RectTransform*>(&hangUp->transform());

@@ -170,17 +170,17 @@ const char* StandardFragmentPrelude() { return kPrelude; }
 
 bool RegisterBuiltinShaders(Device& device) {
   bool ok = true;
-  ok &= device.RegisterShader(shaders::kSpritesDefault, SpritesDefault());
-  ok &= device.RegisterShader(shaders::kUnlitTexture, UnlitTexture(BlendMode::Opaque));
-  ok &= device.RegisterShader(shaders::kUnlitTransparent, UnlitTexture(BlendMode::Alpha));
-  ok &= device.RegisterShader(shaders::kUnlitColor, UnlitColor());
-  ok &= device.RegisterShader(shaders::kParticlesAdditive, Particles(BlendMode::Additive));
-  ok &= device.RegisterShader(shaders::kParticlesAlphaBlended, Particles(BlendMode::Alpha));
-  ok &= device.RegisterShader(shaders::kSpriteMask, SpriteMask());
-  ok &= device.RegisterShader(shaders::kBloomBrightPass, BloomBrightPass());
-  ok &= device.RegisterShader(shaders::kBloomBlur, BloomBlur());
-  ok &= device.RegisterShader(shaders::kBloomComposite, BloomComposite());
-  ok &= device.RegisterShader(shaders::kBloomCompositeOnto, BloomCompositeOnto());
+  ok &= device.RegisterShaderForFirstUse(shaders::kSpritesDefault, SpritesDefault());
+  ok &= device.RegisterShaderForFirstUse(shaders::kUnlitTexture, UnlitTexture(BlendMode::Opaque));
+  ok &= device.RegisterShaderForFirstUse(shaders::kUnlitTransparent, UnlitTexture(BlendMode::Alpha));
+  ok &= device.RegisterShaderForFirstUse(shaders::kUnlitColor, UnlitColor());
+  ok &= device.RegisterShaderForFirstUse(shaders::kParticlesAdditive, Particles(BlendMode::Additive));
+  ok &= device.RegisterShaderForFirstUse(shaders::kParticlesAlphaBlended, Particles(BlendMode::Alpha));
+  ok &= device.RegisterShaderForFirstUse(shaders::kSpriteMask, SpriteMask());
+  ok &= device.RegisterShaderForFirstUse(shaders::kBloomBrightPass, BloomBrightPass());
+  ok &= device.RegisterShaderForFirstUse(shaders::kBloomBlur, BloomBlur());
+  ok &= device.RegisterShaderForFirstUse(shaders::kBloomComposite, BloomComposite());
+  ok &= device.RegisterShaderForFirstUse(shaders::kBloomCompositeOnto, BloomCompositeOnto());
   return ok;
 }
 

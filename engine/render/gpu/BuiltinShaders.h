@@ -40,7 +40,8 @@ const char* StandardVertexShader();
 // Start of a fragment shader: precision, the v_UV / v_Color inputs and `o_Color` output.
 const char* StandardFragmentPrelude();
 
-// Registers all of the above; false if any failed to compile (each failure is logged).
+// Registers all of the above, each compiled on its first draw where the device allows it;
+// false if any failed to compile now (each failure is logged, at once or at that draw).
 bool RegisterBuiltinShaders(Device& device);
 
 }  // namespace engine::gpu

@@ -190,9 +190,17 @@ std::shared_ptr<RenderTarget> Device::CreateRenderTarget(int width, int height, 
 // ---- shaders
 
 bool Device::RegisterShader(const std::string& name, ShaderSource source) {
+  return AddShader(name, std::move(source), false);
+}
+
+bool Device::RegisterShaderForFirstUse(const std::string& name, ShaderSource source) {
+  return AddShader(name, std::move(source), true);
+}
+
+bool Device::AddShader(const std::string& name, ShaderSource source, bool deferred) {
   auto it = shaders_.find(name);
   int slot = it != shaders_.end() ? it->second.slot : static_cast<int>(shaders_.size());
-  if (!CompileShader(slot, name, source)) return false;
+  if (!(deferred ? DeferShader(slot, name, source) : CompileShader(slot, name, source))) return false;
   if (it != shaders_.end())
     it->second.source = std::move(source);
   else

@@ -120,6 +120,10 @@ class Device {
   // Compiles at once; a compile or link error is logged with the shader's name and the
   // driver's message, and the call returns false (an older shader of that name stays).
   bool RegisterShader(const std::string& name, ShaderSource source);
+  // The same, but a device may leave the compiling to the first draw that uses the shader:
+  // a screen draws with a few of the built-ins, and each program costs the driver memory.
+  // A compile error is then logged at that draw, which draws nothing.
+  bool RegisterShaderForFirstUse(const std::string& name, ShaderSource source);
   bool HasShader(std::string_view name) const { return FindShader(name) != nullptr; }
   const ShaderSource* FindShader(std::string_view name) const;
   // The state a draw with this material gets: shader default, material overrides, "_BlendOp".
@@ -223,6 +227,10 @@ class Device {
   virtual std::shared_ptr<RenderTarget> NewRenderTarget(int width, int height,
                                                         RenderTargetOptions options) = 0;
   virtual bool CompileShader(int slot, const std::string& name, const ShaderSource& source) = 0;
+  // Notes a shader to compile when a draw first needs it; by default compiles it now.
+  virtual bool DeferShader(int slot, const std::string& name, const ShaderSource& source) {
+    return CompileShader(slot, name, source);
+  }
   virtual void SubmitClear(const ClearValues& values) = 0;
   virtual void SubmitDraw(const DrawCommand& command) = 0;
   virtual void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) = 0;
@@ -244,6 +252,7 @@ class Device {
     f(frame_);
   }
   void ResetViewportToTarget();
+  bool AddShader(const std::string& name, ShaderSource source, bool deferred);
 
   struct ShaderEntry {
     ShaderSource source;

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 #include "app/shell/ReceivedCallingManager.h"
+#include "content/data/AnimalList.h"
 
 using namespace engine;
 using namespace shelltest;
@@ -120,14 +121,20 @@ TEST_F(IncomingCall, SoundSwitchDecidesThePausesAroundTheTalk) {
 }
 
 TEST_F(IncomingCall, AnsweredCallTalksThenHangsUpByItself) {
+  EXPECT_TRUE(call->animalSounds.empty() && call->animalFaces.empty() && !call->callReceivedSound)
+      << "the call's clips and faces wait on disk until the phone rings";
   RingNow();
   call->OnClick_Recieve_ReceivedCall();
   double answered = tw.time();
+  ASSERT_EQ(call->animalSounds.size(), content::data::Animals().size());
+  ASSERT_EQ(call->animalFaces.size(), content::data::Animals().size());
+  double longestVoice = 0;
+  for (const auto& v : call->animalSounds) longestVoice = std::max(longestVoice, v->Length());
   ASSERT_TRUE(StepUntil(
       [this] { return tw.log().Contains("OnClickEndReceivedCall method is getting called "); }, 50));
   double talk = tw.time() - answered;
-  double longestVoice = 0;
-  for (const auto& v : call->animalSounds) longestVoice = std::max(longestVoice, v->Length());
+  EXPECT_TRUE(call->animalSounds.empty() && call->animalFaces.empty() && !call->callReceivedSound)
+      << "and are let go when it ends";
   EXPECT_GE(talk, 0.7 + call->callActiveTime() - 0.03);
   EXPECT_LE(talk, 0.7 + call->callActiveTime() + longestVoice + 0.05);
   EXPECT_GE(tw.log().Count("PlayAnimalSound is gettting called "), 2);  // clip after clip

@@ -1,6 +1,7 @@
 // Sprite masks through the stencil: write the mask, then draw inside or outside it.
 #include "RenderTestSupport.h"
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/gl/GlDevice.h"
 
 namespace engine::gpu::testing {
 namespace {
@@ -83,6 +84,36 @@ TEST_F(GpuWindowMask, MasksInTheWindowWorkAndWhatCameBeforeStays) {
   Image plain = d.ReadPixels(nullptr);
   EXPECT_TRUE(PixelNear(plain, 4, 20, {255, 255, 255, 255}, 0));
   EXPECT_TRUE(PixelNear(plain, 50, 20, {0, 0, 0, 255}, 0));
+  d.Present();
+}
+
+// The stand-in's buffers go once frames have stopped masking for a while, and a later mask
+// makes them again and masks as before.
+TEST_F(GpuWindowMask, TheStandInGoesWhenMasksStopAndComesBackForTheNextMask) {
+  Device& d = device();
+  auto& gl = static_cast<gl::GlDevice&>(d);
+  const float size = kFrameSize;
+  auto maskedFrame = [&] {
+    d.SetViewProjection(PixelProjection(kFrameSize, kFrameSize));
+    d.Clear(ClearValues{Color::Black(), true, 0});
+    DrawPixelRect(d, {0, 0, size / 2, size}, Material(shaders::kSpriteMask));
+    Material red = SolidColor({1, 0, 0, 1});
+    red.SetStencil({StencilMode::InsideMask, 1});
+    DrawPixelRect(d, {0, 0, size, size}, red);
+  };
+  maskedFrame();
+  d.Present();
+  EXPECT_TRUE(gl.HoldsStandIn());
+  for (int frame = 0; frame < 400 && gl.HoldsStandIn(); ++frame) {
+    d.Clear(Color{0, 0, frame % 2 ? 1.0f : 0.5f, 1});  // a frame that differs, so it is presented
+    d.Present();
+  }
+  EXPECT_FALSE(gl.HoldsStandIn());
+
+  maskedFrame();
+  Image again = d.ReadPixels(nullptr);
+  EXPECT_TRUE(PixelNear(again, 4, 20, {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(PixelNear(again, 50, 20, {0, 0, 0, 255}, 0));
   d.Present();
 }
 

@@ -166,8 +166,34 @@ bool GlDevice::CompileShader(int slot, const std::string& name, const ShaderSour
     return false;
   }
   if (programs_.size() <= static_cast<std::size_t>(slot)) programs_.resize(slot + 1);
-  programs_[slot] = std::move(program);
+  programs_[slot] = {std::move(program), false};
   return true;
+}
+
+// llvmpipe keeps megabytes of generated code and state for every linked program, and a
+// screen draws with a few of the built-ins: the rest are built only if a draw needs them.
+bool GlDevice::DeferShader(int slot, const std::string&, const ShaderSource&) {
+  if (programs_.size() <= static_cast<std::size_t>(slot)) programs_.resize(slot + 1);
+  programs_[slot] = {nullptr, true};
+  return true;
+}
+
+// The draw carries its shader's name and source, so a deferred one is built from those.
+// One that fails is logged by CompileShader and its draws are skipped from then on.
+const GlProgram* GlDevice::ProgramFor(const DrawCommand& command) {
+  if (command.shaderSlot < 0 || static_cast<std::size_t>(command.shaderSlot) >= programs_.size()) return nullptr;
+  ProgramSlot& slot = programs_[command.shaderSlot];
+  if (slot.pending) {
+    slot.pending = false;
+    CompileShader(command.shaderSlot, command.shaderName, command.shader);
+  }
+  return programs_[command.shaderSlot].program.get();
+}
+
+int GlDevice::ProgramsBuilt() const {
+  int built = 0;
+  for (const ProgramSlot& slot : programs_) built += slot.program != nullptr;
+  return built;
 }
 
 // ---- frame
@@ -220,8 +246,8 @@ void GlDevice::SubmitClear(const ClearValues& values) {
 }
 
 void GlDevice::SubmitDraw(const DrawCommand& command) {
-  if (static_cast<std::size_t>(command.shaderSlot) >= programs_.size() || !programs_[command.shaderSlot])
-    return;
+  const GlProgram* program = ProgramFor(command);
+  if (!program) return;
   if (!CurrentTarget()) {
     const RenderState& st = command.state;
     bool needs = st.stencil.mode != StencilMode::Off || st.depthTest || st.depthWrite;
@@ -231,10 +257,9 @@ void GlDevice::SubmitDraw(const DrawCommand& command) {
   }
   if (!BindCurrentTarget()) return;
   const GlApi& gl = shared_->gl;
-  const GlProgram& program = *programs_[command.shaderSlot];
   cache_.Apply(command.state);
-  gl.UseProgram(program.Handle());
-  SetUniforms(program, command);
+  gl.UseProgram(program->Handle());
+  SetUniforms(*program, command);
   gl.BindVertexArray(vertexArray_);
   gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   Upload(GL_ARRAY_BUFFER, command.vertices.data(), command.vertices.size_bytes(), vertexCapacity_);
@@ -376,6 +401,10 @@ void GlDevice::SubmitPresent() {
     // A frame that needed no depth or stencil ends the stand-in: the window holds its pixels now.
     if (!standInNeeded_) inStandIn_ = false;
   }
+  // The stand-in is two window-sized buffers; once no frame has needed it for a while (the
+  // game that masked is gone), it goes, and a later mask makes it again.
+  standInIdleFrames_ = inStandIn_ ? 0 : standInIdleFrames_ + 1;
+  if (standIn_ && standInIdleFrames_ > kStandInIdleFrames) standIn_.reset();
   standInNeeded_ = false;
   standInChanged_.reset();
   shared_->gl.Flush();

@@ -36,12 +36,17 @@ class GlDevice final : public Device {
     if (shared_->MakeCurrent()) shared_->gl.Finish();
   }
   bool IsEs() const { return shared_->es; }
+  // Linked programs held now: built-ins count once a draw has used them.
+  int ProgramsBuilt() const;
+  // Whether the window's stand-in target is held (made by a masking frame, let go later).
+  bool HoldsStandIn() const { return standIn_ != nullptr; }
 
  protected:
   std::shared_ptr<Texture> NewTexture(int width, int height, const std::uint8_t* rgba,
                                       TextureOptions options) override;
   std::shared_ptr<RenderTarget> NewRenderTarget(int width, int height, RenderTargetOptions options) override;
   bool CompileShader(int slot, const std::string& name, const ShaderSource& source) override;
+  bool DeferShader(int slot, const std::string& name, const ShaderSource& source) override;
   void SubmitClear(const ClearValues& values) override;
   void SubmitDraw(const DrawCommand& command) override;
   void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) override;
@@ -55,6 +60,8 @@ class GlDevice final : public Device {
   // False (logged) for a target another device made.
   bool FramebufferOf(const RenderTarget* target, GLuint& framebuffer);
   bool BindCurrentTarget();
+  // The command's program, compiled now if it was left for its first draw; null to skip.
+  const GlProgram* ProgramFor(const DrawCommand& command);
   void SetUniforms(const GlProgram& program, const DrawCommand& command);
   void SetProperty(const GlUniform& uniform, const PropertyValue* value, const DrawCommand& command);
   void BindTexture(int unit, const Texture* texture, const DrawCommand& command, const std::string& uniform);
@@ -70,10 +77,16 @@ class GlDevice final : public Device {
   std::unique_ptr<GlContext> context_;
   std::shared_ptr<GlShared> shared_;
   GlStateCache cache_;
-  std::vector<std::unique_ptr<GlProgram>> programs_;  // by shader slot
+  struct ProgramSlot {
+    std::unique_ptr<GlProgram> program;
+    bool pending = false;  // compiled by the first draw that uses it
+  };
+  std::vector<ProgramSlot> programs_;  // by shader slot
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // bytes the buffers can hold
+  static constexpr int kStandInIdleFrames = 300;  // frames without a mask before the stand-in goes
   std::shared_ptr<RenderTarget> standIn_;
+  int standInIdleFrames_ = 0;  // frames presented since one last drew through the stand-in
   bool inStandIn_ = false;      // what is drawn into the window goes to the stand-in
   bool standInNeeded_ = false;  // a command of this frame tested or wrote depth or stencil
   std::optional<IntRect> standInChanged_;  // window pixels the stand-in changed this frame
