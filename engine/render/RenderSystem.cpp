@@ -289,6 +289,19 @@ void RenderSystem::RenderBaseCamera(Camera& base, const Gathered& g) {
   if (viewport.Empty()) return;
   float aspect = base.aspect();
 
+  if (base.bloomEnabled && _bloom && base.bloom.additiveOnly) {
+    // The glow first, so that the picture and the glow added onto it go to the rasteriser together.
+    _bloom->settings = base.bloom;
+    std::optional<gpu::IntRect> glowViewport = _bloom->BeginAdditive(width, height, viewport);
+    if (glowViewport) {
+      RenderCameraStack(base, _bloom->Stages().front(), *glowViewport, CameraClearFlags::Nothing, g, aspect);
+      _bloom->EndAdditive();
+    }
+    RenderCameraStack(base, target, viewport, base.clearFlags, g, aspect);
+    if (glowViewport) _bloom->AddAdditiveGlow(target);
+    return;
+  }
+
   std::shared_ptr<gpu::RenderTarget> drawTarget = target;
   bool post = base.bloomEnabled && _bloom;
   if (post) {
@@ -302,29 +315,36 @@ void RenderSystem::RenderBaseCamera(Camera& base, const Gathered& g) {
       (base.clearFlags == CameraClearFlags::SolidColor || base.clearFlags == CameraClearFlags::Skybox);
   if (post && !coversAll) _device->Blit(target.get(), drawTarget.get(), gpu::TextureFilter::Point);
 
-  RenderCameraPass(base, drawTarget, viewport, true, g, aspect);
-  for (const Ref<Camera>& ref : base.cameraStack) {
-    Camera* overlay = ref.Get();
-    if (!overlay || overlay == &base || !overlay->isActiveAndEnabled() ||
-        overlay->renderType != CameraRenderType::Overlay)
-      continue;
-    RenderCameraPass(*overlay, drawTarget, viewport, false, g, aspect);
-  }
+  RenderCameraStack(base, drawTarget, viewport, base.clearFlags, g, aspect);
   if (post) {
     _bloom->settings = base.bloom;
     _bloom->Apply(drawTarget, target);
   }
 }
 
+void RenderSystem::RenderCameraStack(Camera& base, const std::shared_ptr<gpu::RenderTarget>& target,
+                                     gpu::IntRect viewport, CameraClearFlags clear, const Gathered& g,
+                                     float aspect) {
+  RenderCameraPass(base, target, viewport, clear, g, aspect);
+  for (const Ref<Camera>& ref : base.cameraStack) {
+    Camera* overlay = ref.Get();
+    if (!overlay || overlay == &base || !overlay->isActiveAndEnabled() ||
+        overlay->renderType != CameraRenderType::Overlay)
+      continue;
+    RenderCameraPass(*overlay, target, viewport,
+                     clear == CameraClearFlags::Nothing ? clear : CameraClearFlags::Depth, g, aspect);
+  }
+}
+
 void RenderSystem::RenderCameraPass(Camera& camera, const std::shared_ptr<gpu::RenderTarget>& target,
-                                    gpu::IntRect viewport, bool isBase, const Gathered& g, float aspect) {
+                                    gpu::IntRect viewport, CameraClearFlags flags, const Gathered& g,
+                                    float aspect) {
   ++_counts.cameras;
   _device->SetRenderTarget(target);
   _device->SetViewport(viewport);
   bool full = viewport == gpu::IntRect{0, 0, _device->TargetWidth(), _device->TargetHeight()};
   _device->SetScissor(full ? std::nullopt : std::optional<gpu::IntRect>(viewport));
 
-  CameraClearFlags flags = isBase ? camera.clearFlags : CameraClearFlags::Depth;
   if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
     _device->Clear(gpu::ClearValues{camera.backgroundColor, true, std::uint8_t{0}});
   else if (flags == CameraClearFlags::Depth)

@@ -4,7 +4,9 @@
 //   clear as its flags say, draw the renderers on its culling layers sorted by sorting
 //   layer, order in layer, then distance (farther first); then the overlay cameras of its
 //   stack over the same picture; then its post-processing (bloom) over the whole of it,
-//   which a recorded frame redoes only around what changed (gpu/Bloom.h).
+//   which a recorded frame redoes only around what changed (gpu/Bloom.h). A bloom of the
+//   additive draws only draws the stack straight into the target and then again into the
+//   bloom's first target, where the device keeps only additive draws.
 //   Last, screen-overlay renderers (canvases) once over the window, by sorting order.
 // The app hands in the device (gpu::CreateDevice); with none, nothing is drawn and
 // cameras convert points against a 1080 x 1920 screen.
@@ -22,6 +24,7 @@
 namespace engine {
 
 class Camera;
+enum class CameraClearFlags;
 class Renderer;
 class SpriteMask;
 struct RenderContext;
@@ -90,8 +93,12 @@ class RenderSystem : public System {
   struct Gathered;
   void Gather(Gathered& g) const;
   void RenderBaseCamera(Camera& base, const Gathered& g);
+  // The base camera, then the overlay cameras of its stack (which clear depth only, or nothing
+  // when the base clears nothing).
+  void RenderCameraStack(Camera& base, const std::shared_ptr<gpu::RenderTarget>& target,
+                         gpu::IntRect viewport, CameraClearFlags clear, const Gathered& g, float aspect);
   void RenderCameraPass(Camera& camera, const std::shared_ptr<gpu::RenderTarget>& target,
-                        gpu::IntRect viewport, bool isBase, const Gathered& g, float aspect);
+                        gpu::IntRect viewport, CameraClearFlags clear, const Gathered& g, float aspect);
   void RenderOverlays(const Gathered& g);
   bool RenderRecorded(bool skipIfStill);
   void LogFill(bool presented);

@@ -3,10 +3,9 @@
 // covers the screen with a growing circle in the hub's colour, swaps the game and
 // restyles the upper panel, the bottom panel and every tab button for the new tab.
 //
-// The sparks carry their glow in their pictures. The camera's bloom (a soft halo round
-// whatever is brighter than a threshold) can be switched on with `glow`: it costs three
-// full-screen passes a frame, far too many on software GL, so it is off unless a template
-// asks for it. The camera's own settings come back when the hub goes.
+// The sparks carry their glow in their pictures. The camera's bloom of the additive draws
+// (a soft halo round the sparks and the trail, not the panels or the moon) can be switched
+// on with `glow`. The camera's own settings come back when the hub goes.
 #include <vector>
 
 #include "app/games/common/TabHub.h"
@@ -36,7 +35,7 @@ class FireworksSelectionHandler : public TabHub {
   std::vector<engine::Color> _panelColors;  // by tab position in `_contentRect`
   std::vector<LevelData> levelData;         // by tab position in `_contentRect`
   std::vector<engine::Ref<engine::Image>> _allBottomButtonBackground;
-  static constexpr engine::gpu::BloomSettings kGlow{0.55f, 0.25f, 1.3f, 4, 1};
+  static constexpr engine::gpu::BloomSettings kGlow{0.55f, 0.25f, 1.3f, 4, 1, true};
   bool glow = false;  // bloom on the main camera while the hub lives
   engine::gpu::BloomSettings glowSettings = kGlow;
 

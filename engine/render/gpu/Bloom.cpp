@@ -7,8 +7,15 @@
 namespace engine::gpu {
 
 namespace {
-// The blur's outer taps sit 3.23 texels out (BuiltinShaders.cpp).
+// The blur's outer taps sit 3.23 texels out, the bright blur's 4 (BuiltinShaders.cpp).
 constexpr float kBlurReach = 3.2307692308f;
+constexpr float kBrightBlurReach = 4;
+// Texels of the first target a lit texel there can brighten the glow at, along x and y: each
+// horizontal and each vertical blur reads 4 texels to each side (the bilinear taps 3.23 out
+// read the texels at 3 and 4), and the composite's bilinear read one more.
+int GlowReach(int iterations) { return 4 * iterations + 1; }
+// Sides of the tiles the additive glow is added over, in texels of the glow.
+constexpr int kGlowTile = 2;
 }  // namespace
 
 bool Bloom::PrepareTargets(int width, int height) {
@@ -32,6 +39,18 @@ bool Bloom::PrepareTargets(int width, int height) {
   return true;
 }
 
+// Each stage from `from` on blurs the one before it, horizontally at odd stages.
+void Bloom::Blur(std::size_t from) {
+  Material blur(shaders::kBloomBlur);
+  for (std::size_t i = from; i < stages_.size(); ++i) {
+    bool horizontal = i % 2 == 1;
+    blur.SetTexture("_MainTex", stages_[i - 1]->ColorTexture());
+    blur.SetVector("_Direction", horizontal ? Vec4{1, 0, 0, 0} : Vec4{0, 1, 0, 0});
+    device_.SetRenderTarget(stages_[i]);
+    device_.DrawFullscreen(blur, horizontal ? SampleReach{kBlurReach, 0} : SampleReach{0, kBlurReach});
+  }
+}
+
 void Bloom::Apply(const std::shared_ptr<RenderTarget>& source,
                   const std::shared_ptr<RenderTarget>& destination) {
   if (!source || !PrepareTargets(source->Width(), source->Height())) return;
@@ -44,14 +63,7 @@ void Bloom::Apply(const std::shared_ptr<RenderTarget>& source,
   device_.SetRenderTarget(stages_[0]);
   device_.DrawFullscreen(bright, SampleReach{});
 
-  Material blur(shaders::kBloomBlur);
-  for (std::size_t i = 1; i < stages_.size(); ++i) {
-    bool horizontal = i % 2 == 1;
-    blur.SetTexture("_MainTex", stages_[i - 1]->ColorTexture());
-    blur.SetVector("_Direction", horizontal ? Vec4{1, 0, 0, 0} : Vec4{0, 1, 0, 0});
-    device_.SetRenderTarget(stages_[i]);
-    device_.DrawFullscreen(blur, horizontal ? SampleReach{kBlurReach, 0} : SampleReach{0, kBlurReach});
-  }
+  Blur(1);
   const std::shared_ptr<RenderTarget>& glow = stages_.back();
 
   device_.SetRenderTarget(destination);
@@ -69,6 +81,65 @@ void Bloom::Apply(const std::shared_ptr<RenderTarget>& source,
     device_.DrawFullscreen(composite, SampleReach{});
   }
 
+  device_.RestoreState(std::move(saved));
+}
+
+std::optional<IntRect> Bloom::BeginAdditive(int width, int height, IntRect viewport) {
+  if (!PrepareTargets(width, height)) return std::nullopt;
+  additiveSaved_ = device_.SaveState();
+  additiveWidth_ = width;
+  additiveHeight_ = height;
+  const std::shared_ptr<RenderTarget>& first = stages_.front();
+  int w = first->Width(), h = first->Height();
+  coverage_.Reset(w, h, kGlowTile);
+  device_.SetRenderTarget(first);
+  device_.Clear(Color::Black());
+  device_.SetAdditiveOnly(&coverage_);
+  // The texels under the viewport's pixels, every texel a pixel may fall in included.
+  auto scaled = [](int v, int from, int to, bool up) {
+    long long n = static_cast<long long>(v) * to;
+    return static_cast<int>(up ? (n + from - 1) / from : n / from);
+  };
+  int x0 = scaled(viewport.x, width, w, false), y0 = scaled(viewport.y, height, h, false);
+  int x1 = scaled(viewport.x + viewport.width, width, w, true);
+  int y1 = scaled(viewport.y + viewport.height, height, h, true);
+  return IntRect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+void Bloom::EndAdditive() {
+  device_.SetAdditiveOnly(nullptr);
+  if (stages_.size() >= 3) {
+    Material bright(shaders::kBloomBrightBlur);
+    bright.SetTexture("_MainTex", stages_[0]->ColorTexture());
+    bright.SetVector("_Direction", Vec4{1, 0, 0, 0});
+    bright.SetFloat("_Threshold", settings.threshold);
+    bright.SetFloat("_Knee", std::max(settings.softKnee, 0.0f));
+    device_.SetRenderTarget(stages_[1]);
+    device_.DrawFullscreen(bright, SampleReach{kBrightBlurReach, 0});
+    Blur(2);
+  }
+  coverage_.Grow(GlowReach(std::max(1, settings.iterations)));
+  device_.RestoreState(std::move(additiveSaved_));
+}
+
+void Bloom::AddAdditiveGlow(const std::shared_ptr<RenderTarget>& destination) {
+  if (stages_.size() < 3) return;
+  std::vector<IntRect> parts = coverage_.Rects();
+  if (parts.empty()) return;
+  // The tiles in pixels of the destination, every pixel a tile's texels show in included.
+  int w = stages_.front()->Width(), h = stages_.front()->Height();
+  for (IntRect& r : parts) {
+    int x0 = r.x * additiveWidth_ / w, y0 = r.y * additiveHeight_ / h;
+    int x1 = ((r.x + r.width) * additiveWidth_ + w - 1) / w,
+        y1 = ((r.y + r.height) * additiveHeight_ + h - 1) / h;
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  FrameState saved = device_.SaveState();
+  device_.SetRenderTarget(destination);
+  Material composite(shaders::kBloomComposite);
+  composite.SetTexture("_MainTex", stages_.back()->ColorTexture());
+  composite.SetFloat("_Intensity", settings.intensity);
+  device_.DrawFullscreen(composite, SampleReach{}, parts);
   device_.RestoreState(std::move(saved));
 }
 

@@ -135,6 +135,38 @@ void main() {
   return s;
 }
 
+// The blur's nine taps (sigma ~ 2 texels) on texels that pass the bright cut, fetched one by
+// one: thresholding a bilinear mix of a bright and a dark texel would lose glow.
+ShaderSource BloomBrightBlur() {
+  ShaderSource s = Make(R"(
+uniform sampler2D _MainTex;
+uniform vec2 _Direction;
+uniform float _Threshold;
+uniform float _Knee;
+vec3 Bright(ivec2 p, ivec2 last) {
+  vec3 c = texelFetch(_MainTex, clamp(p, ivec2(0), last), 0).rgb;
+  float brightness = max(c.r, max(c.g, c.b));
+  float soft = clamp(brightness - _Threshold + _Knee, 0.0, 2.0 * _Knee);
+  soft = soft * soft / (4.0 * _Knee + 1e-5);
+  return c * (max(soft, brightness - _Threshold) / max(brightness, 1e-5));
+}
+void main() {
+  ivec2 p = ivec2(gl_FragCoord.xy), last = textureSize(_MainTex, 0) - 1, d = ivec2(_Direction);
+  vec3 c = Bright(p, last) * 0.2270270270;
+  c += (Bright(p + d, last) + Bright(p - d, last)) * 0.1945945946;
+  c += (Bright(p + 2 * d, last) + Bright(p - 2 * d, last)) * 0.1216216216;
+  c += (Bright(p + 3 * d, last) + Bright(p - 3 * d, last)) * 0.0540540541;
+  c += (Bright(p + 4 * d, last) + Bright(p - 4 * d, last)) * 0.0162162162;
+  o_Color = vec4(c, 1.0);
+}
+)",
+                        BlendMode::Opaque);
+  s.defaults.SetVector("_Direction", Vec4{1, 0, 0, 0});
+  s.defaults.SetFloat("_Threshold", 0.8f);
+  s.defaults.SetFloat("_Knee", 0.0f);
+  return s;
+}
+
 ShaderSource BloomComposite() {
   ShaderSource s = Make(R"(
 uniform sampler2D _MainTex;
@@ -179,6 +211,7 @@ bool RegisterBuiltinShaders(Device& device) {
   ok &= device.RegisterShaderForFirstUse(shaders::kSpriteMask, SpriteMask());
   ok &= device.RegisterShaderForFirstUse(shaders::kBloomBrightPass, BloomBrightPass());
   ok &= device.RegisterShaderForFirstUse(shaders::kBloomBlur, BloomBlur());
+  ok &= device.RegisterShaderForFirstUse(shaders::kBloomBrightBlur, BloomBrightBlur());
   ok &= device.RegisterShaderForFirstUse(shaders::kBloomComposite, BloomComposite());
   ok &= device.RegisterShaderForFirstUse(shaders::kBloomCompositeOnto, BloomCompositeOnto());
   return ok;

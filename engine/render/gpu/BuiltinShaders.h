@@ -13,6 +13,9 @@
 //                            no colour. Masked sprites use StencilMode::InsideMask / OutsideMask.
 //   Hidden/Bloom/BrightPass  _MainTex above _Threshold, soft knee _Knee; opaque
 //   Hidden/Bloom/Blur        9-tap separable gaussian along _Direction (texels); opaque
+//   Hidden/Bloom/BrightBlur  the bright pass and the blur's first half in one: the same 9 taps along
+//                            _Direction, each texel fetched as it is and cut at _Threshold / _Knee
+//                            first; opaque. Reads up to 4 texels out.
 //   Hidden/Bloom/Composite   _MainTex × _Intensity; additive
 #include <string>
 
@@ -30,6 +33,7 @@ inline constexpr const char* kParticlesAlphaBlended = "Particles/Alpha Blended";
 inline constexpr const char* kSpriteMask = "Hidden/SpriteMask";
 inline constexpr const char* kBloomBrightPass = "Hidden/Bloom/BrightPass";
 inline constexpr const char* kBloomBlur = "Hidden/Bloom/Blur";
+inline constexpr const char* kBloomBrightBlur = "Hidden/Bloom/BrightBlur";
 inline constexpr const char* kBloomComposite = "Hidden/Bloom/Composite";
 // The picture and its glow in one pass, onto another target (no separate copy).
 inline constexpr const char* kBloomCompositeOnto = "Hidden/Bloom/CompositeOnto";

@@ -6,6 +6,7 @@
 #include "engine/render/gpu/FrameRecorder.h"
 #include "engine/render/gpu/Png.h"
 #include "engine/render/gpu/SpriteTint.h"
+#include "engine/render/gpu/TileCoverage.h"
 
 namespace engine::gpu {
 
@@ -322,6 +323,14 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
     Count([](DeviceStats& s) { ++s.invisibleDraws; });
     return;
   }
+  if (additiveOnly_) {
+    if (state.blend != BlendMode::Additive) return;
+    IntRect clip = state_.scissor ? IntRect::Intersect(*state_.scissor, state_.viewport) : state_.viewport;
+    if (topology == Topology::Triangles)
+      additiveOnly_->MarkTriangles(vertices, indices, state_.viewProjection * model, state_.viewport, clip);
+    else
+      additiveOnly_->Mark(clip);
+  }
   NoteDrawnInto(state_.target.get());
   if (state_.target && !state_.target->HasDepthStencil() &&
       (state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite))
@@ -355,6 +364,29 @@ void Device::DrawFullscreen(const Material& material, std::optional<SampleReach>
   Mat4 viewProjection = state_.viewProjection;
   state_.viewProjection = Mat4{};
   Draw(kQuad, kIndices, material, Mat4{}, Topology::Triangles, reach);
+  state_.viewProjection = viewProjection;
+}
+
+void Device::DrawFullscreen(const Material& material, SampleReach reach, std::span<const IntRect> parts) {
+  const IntRect& view = state_.viewport;
+  if (view.Empty()) return;
+  scratch_.clear();
+  scratchIndices_.clear();
+  for (const IntRect& part : parts) {
+    IntRect r = IntRect::Intersect(part, view);
+    if (r.Empty()) continue;
+    auto first = static_cast<std::uint32_t>(scratch_.size());
+    for (auto [px, py] : {std::pair{r.x, r.y}, std::pair{r.x + r.width, r.y},
+                          std::pair{r.x + r.width, r.y + r.height}, std::pair{r.x, r.y + r.height}}) {
+      Vec2 uv{static_cast<float>(px - view.x) / view.width, static_cast<float>(py - view.y) / view.height};
+      scratch_.push_back({{uv.x * 2 - 1, uv.y * 2 - 1, 0}, uv, Color::White()});
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratchIndices_.push_back(first + i);
+  }
+  if (scratch_.empty()) return;
+  Mat4 viewProjection = state_.viewProjection;
+  state_.viewProjection = Mat4{};
+  Draw(scratch_, scratchIndices_, material, Mat4{}, Topology::Triangles, reach);
   state_.viewProjection = viewProjection;
 }
 

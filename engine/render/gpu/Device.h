@@ -34,6 +34,7 @@ struct SDL_Window;
 namespace engine::gpu {
 
 class FrameRecorder;
+class TileCoverage;
 struct CommandPrint;
 struct TargetMemory;
 
@@ -156,6 +157,13 @@ class Device {
   // A quad over the whole viewport, UVs 0..1, ignoring the view-projection: post-processing.
   // With its reach known, a recorded frame redoes the pass only where what it reads changed.
   void DrawFullscreen(const Material& material, std::optional<SampleReach> reach = std::nullopt);
+  // The same pass drawn only over some rectangles of the viewport (pixels of the target, not
+  // overlapping), with the UVs the whole pass has there: a glow added only where it can be.
+  void DrawFullscreen(const Material& material, SampleReach reach, std::span<const IntRect> parts);
+  // From now on (until called with nullptr) only draws with additive blending are carried
+  // out, and the pixels each of their triangles can touch are marked in `coverage`: the bloom
+  // of the additive draws draws a camera's picture again this way (Bloom.h). Clears are kept.
+  void SetAdditiveOnly(TileCoverage* coverage) { additiveOnly_ = coverage; }
   // Copies (and scales) pixels from one target to another; nullptr is the window.
   void Blit(const RenderTarget* source, RenderTarget* destination,
             TextureFilter filter = TextureFilter::Bilinear);
@@ -264,6 +272,8 @@ class Device {
   FrameState state_;
   DeviceStats total_, frame_, lastFrame_;
   std::vector<Vertex> scratch_;
+  std::vector<std::uint32_t> scratchIndices_;
+  TileCoverage* additiveOnly_ = nullptr;
   std::unique_ptr<FrameRecorder> recorder_;
   std::uint64_t submissions_ = 0;
   bool measureFill_ = false;

@@ -34,6 +34,17 @@ bool Solid(std::span<const Vertex> vertices, const Material& material, const Ren
   return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
 }
 
+// A pass over all of its viewport rather than parts of it (Device::DrawFullscreen).
+bool WholeQuad(std::span<const Vertex> vertices) {
+  if (vertices.size() != 4) return false;
+  float x0 = 1, x1 = -1, y0 = 1, y1 = -1;
+  for (const Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  return x0 <= -1 && x1 >= 1 && y0 <= -1 && y1 >= 1;
+}
+
 template <typename F>
 void ForEachTexture(const Material& material, F&& f) {
   for (const PropertyBlock::Entry& e : material.Properties().Entries())
@@ -200,7 +211,7 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
                                std::optional<SampleReach> pass) {
   // A full-screen pass that writes without blending or tests replaces all of a target it
   // covers (one with depth or stencil keeps those as they were, which later draws may test).
-  bool overwrites = pass && state.target && resolved.blend == BlendMode::Opaque &&
+  bool overwrites = pass && WholeQuad(vertices) && state.target && resolved.blend == BlendMode::Opaque &&
                     resolved.stencil.mode == StencilMode::Off && !resolved.depthTest &&
                     resolved.cull != CullMode::Front && !state.target->HasDepthStencil() &&
                     state.viewport == IntRect{0, 0, state.target->Width(), state.target->Height()} &&

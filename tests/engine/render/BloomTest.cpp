@@ -1,4 +1,8 @@
-// Bloom: bright parts glow onto their surroundings, dim parts are left alone.
+// Bloom: bright parts glow onto their surroundings, dim parts are left alone; the bloom of
+// the additive draws glows round those alone and leaves every other pixel as drawn.
+#include <optional>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "engine/render/gpu/Bloom.h"
 
@@ -65,6 +69,74 @@ TEST_F(GpuBloom, TheDevicesFrameStateIsPutBack) {
   Bloom(device()).Apply(scene, scene);
   EXPECT_EQ(device().CurrentTarget(), mine);
   EXPECT_EQ(device().Viewport(), (IntRect{1, 2, 3, 4}));
+}
+
+// A picture drawn the way a camera draws it, through a projection of its own, so that it
+// can be drawn again into the glow's smaller target: a grey ground, a white opaque square
+// and a white additive one. Into the glow's target, as a camera does it there, without the clear.
+void DrawPicture(Device& d, bool clear) {
+  constexpr int kSide = 64;
+  auto rect = [&](Rect r, const Material& m) {
+    d.SetViewProjection(PixelProjection(kSide, kSide));
+    Vertex v[4] = {{{r.x, r.y, 0}, {}},
+                   {{r.xMax(), r.y, 0}, {}},
+                   {{r.xMax(), r.yMax(), 0}, {}},
+                   {{r.x, r.yMax(), 0}, {}}};
+    std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    d.DrawVertices(v, indices, m);
+  };
+  if (clear) d.Clear(Color{0.1f, 0.1f, 0.1f, 1});
+  rect({8, 8, 8, 8}, SolidColor(Color::White()));
+  Material light = SolidColor(Color{0.9f, 0.9f, 0.9f, 1});
+  light.SetBlendMode(BlendMode::Additive);
+  rect({40, 40, 6, 6}, light);
+}
+
+class GpuAdditiveBloom : public GlTest {
+ protected:
+  // The picture into `out` with the glow of its additive draws, as a camera does it.
+  void Bloomed(Bloom& bloom, const std::shared_ptr<RenderTarget>& out) {
+    device().SetRenderTarget(out);
+    std::optional<IntRect> glowViewport = bloom.BeginAdditive(64, 64, {0, 0, 64, 64});
+    ASSERT_TRUE(glowViewport);
+    device().SetViewport(*glowViewport);
+    DrawPicture(device(), false);
+    bloom.EndAdditive();
+    ASSERT_EQ(device().CurrentTarget(), out);
+    DrawPicture(device(), true);
+    bloom.AddAdditiveGlow(out);
+  }
+};
+
+TEST_F(GpuAdditiveBloom, GlowsRoundTheAdditiveDrawsOnlyAndLeavesTheRestAsDrawn) {
+  auto out = device().CreateRenderTarget(64, 64);
+  Bloom bloom(device());
+  bloom.settings = {0.3f, 0.0f, 1.0f, 2, 1, true};
+  Bloomed(bloom, out);
+  Image image = device().ReadPixels(out.get());
+  Pixel ground{26, 26, 26, 255};
+  EXPECT_GT(image.At(38, 43).r, ground.r + 15);     // two pixels left of the additive square
+  EXPECT_GT(image.At(43, 48).r, ground.r + 15);     // two above
+  EXPECT_TRUE(PixelNear(image, 5, 12, ground, 0));  // beside the opaque one: no glow
+  EXPECT_TRUE(PixelNear(image, 12, 12, {255, 255, 255, 255}, 0));
+  EXPECT_TRUE(PixelNear(image, 60, 4, ground, 0));  // far from both
+  EXPECT_TRUE(PixelNear(image, 4, 60, ground, 0));
+  // Added over the tiles the square's glow reaches, which stop short of the frame's far side.
+  std::vector<IntRect> parts = bloom.Coverage().Rects();
+  ASSERT_FALSE(parts.empty());
+  for (const IntRect& r : parts) EXPECT_GE(r.x, 8) << "a tile far left of the square";
+}
+
+TEST_F(GpuAdditiveBloom, BelowTheThresholdNothingIsAddedAndTheDrawingGoesBackToTheTarget) {
+  auto out = device().CreateRenderTarget(64, 64);
+  Bloom bloom(device());
+  bloom.settings = {0.95f, 0.0f, 2.0f, 2, 1, true};  // the additive square alone is 0.9
+  Bloomed(bloom, out);
+  EXPECT_EQ(device().CurrentTarget(), out);
+  EXPECT_EQ(device().Viewport(), (IntRect{0, 0, 64, 64}));
+  Image image = device().ReadPixels(out.get());
+  EXPECT_TRUE(PixelNear(image, 38, 43, {26, 26, 26, 255}, 0));
+  EXPECT_TRUE(PixelNear(image, 42, 42, {255, 255, 255, 255}, 1));
 }
 
 }  // namespace

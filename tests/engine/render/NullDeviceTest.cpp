@@ -1,6 +1,7 @@
 // The null device: the same interface with no GPU, counting and recording what it is asked.
 #include "RenderTestSupport.h"
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/TileCoverage.h"
 #include "engine/render/null/NullDevice.h"
 
 namespace engine::gpu::testing {
@@ -62,6 +63,36 @@ TEST_F(GpuNullDevice, RecordsTheResolvedStateOfEachDraw) {
   EXPECT_EQ(draws[2].state.stencil, (StencilState{StencilMode::OutsideMask, 3}));
   EXPECT_EQ(draws[2].targetId, target->Id());
   EXPECT_EQ(draws[2].scissor, (IntRect{1, 1, 2, 2}));
+}
+
+TEST_F(GpuNullDevice, KeepsOnlyAdditiveDrawsWhileAskedAndMarksWhereTheyLie) {
+  Material particles(shaders::kParticlesAdditive), sprite(shaders::kSpritesDefault),
+      plain(shaders::kUnlitColor);
+  Material added(shaders::kSpritesDefault);
+  added.SetBlendMode(BlendMode::Additive);
+  TileCoverage coverage;
+  coverage.Reset(16, 8, 4);
+  device_->SetAdditiveOnly(&coverage);
+  device_->Clear(Color::Black());
+  device_->SetViewProjection(Mat4{});
+  // The left half of the frame, then the right quarter.
+  Vertex left[4] = {{{-1, -1, 0}, {}}, {{0, -1, 0}, {}}, {{0, 1, 0}, {}}, {{-1, 1, 0}, {}}};
+  Vertex right[4] = {{{0.55f, -1, 0}, {}}, {{1, -1, 0}, {}}, {{1, 1, 0}, {}}, {{0.55f, 1, 0}, {}}};
+  std::uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+  device_->DrawVertices(left, quad, sprite);
+  device_->DrawVertices(left, quad, plain);
+  device_->DrawVertices(right, quad, particles);
+  device_->DrawVertices(right, quad, added);
+  device_->SetAdditiveOnly(nullptr);
+  device_->DrawVertices(left, quad, sprite);
+  ASSERT_EQ(device_->Draws().size(), 3u);
+  EXPECT_EQ(device_->Draws()[0].shader, shaders::kParticlesAdditive);
+  EXPECT_EQ(device_->FrameStats().clears, 1);
+  EXPECT_EQ(device_->Draws()[2].shader, shaders::kSpritesDefault);  // all draws again
+  EXPECT_FALSE(coverage.Marked(0, 0));                              // under the sprite only
+  EXPECT_FALSE(coverage.Marked(1, 1));
+  EXPECT_TRUE(coverage.Marked(3, 0));
+  EXPECT_TRUE(coverage.Marked(3, 1));
 }
 
 TEST_F(GpuNullDevice, TexturesKeepTheirBytesAndClearsAndBlitsReachThePixels) {

@@ -8,10 +8,10 @@ namespace engine::gpu::testing {
 namespace {
 
 const char* const kBuiltins[] = {
-    shaders::kSpritesDefault,     shaders::kUnlitTexture,     shaders::kUnlitTransparent,
-    shaders::kUnlitColor,         shaders::kParticlesAdditive, shaders::kParticlesAlphaBlended,
-    shaders::kSpriteMask,         shaders::kBloomBrightPass,  shaders::kBloomBlur,
-    shaders::kBloomComposite,     shaders::kBloomCompositeOnto};
+    shaders::kSpritesDefault, shaders::kUnlitTexture,       shaders::kUnlitTransparent,
+    shaders::kUnlitColor,     shaders::kParticlesAdditive,  shaders::kParticlesAlphaBlended,
+    shaders::kSpriteMask,     shaders::kBloomBrightPass,    shaders::kBloomBlur,
+    shaders::kBloomComposite, shaders::kBloomCompositeOnto, shaders::kBloomBrightBlur};
 
 std::unique_ptr<Device> MakeDevice(GlProfile profile) {
   DeviceOptions options;
@@ -73,7 +73,8 @@ TEST_F(GpuShaderFirstUse, ABrokenShaderIsLoggedAtItsFirstDrawAndSkipped) {
   device().DrawFullscreen(material);
   device().DrawFullscreen(material);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("Shader Test/LateBroken failed to compile: fragment shader:"), std::string::npos)
+  EXPECT_NE(log.Lines()[0].find("Shader Test/LateBroken failed to compile: fragment shader:"),
+            std::string::npos)
       << log.Lines()[0];
   EXPECT_TRUE(PixelNear(device().ReadPixels(target.get()), 0, 0, {0, 0, 255, 255}, 0));
   device().DrawFullscreen(SolidColor(Color{0, 1, 0, 1}));

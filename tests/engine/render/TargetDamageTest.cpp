@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "engine/render/gpu/Bloom.h"
 #include "engine/render/gpu/BuiltinShaders.h"
@@ -249,6 +250,69 @@ TEST_F(GpuPartialBloom, GivesThePixelsOfABloomRedoneWhole) {
     for (std::size_t i = 0; i < kept.rgba.size(); ++i)
       worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
     // A scissored pass and a whole one may round a channel a step apart.
+    ASSERT_LE(worst, 1);
+  }
+}
+
+// The same for the glow of the additive draws: sparks that move, blink and fade over a
+// picture that stays, redone in part and added over the tiles they reach, against the same
+// frames carried out whole.
+TEST_F(GpuPartialBloom, OfTheAdditiveDrawsGivesThePixelsOfOneRedoneWhole) {
+  Device& d = device();
+  constexpr int kSide = 160;
+  std::shared_ptr<RenderTarget> out = d.CreateRenderTarget(kSide, kSide),
+                                wholeOut = d.CreateRenderTarget(kSide, kSide);
+  Bloom partial(d), whole(d);
+  partial.settings = whole.settings = BloomSettings{0.5f, 0.2f, 2.0f, 4, 1, true};
+  Material dim = testing::SolidColor(Color{0.3f, 0.2f, 0.5f, 1});
+  auto spark = [](Color c) {
+    Material m = testing::SolidColor(c);
+    m.SetBlendMode(BlendMode::Additive);
+    return m;
+  };
+  auto rect = [&](Rect r, const Material& m) {
+    d.SetViewProjection(testing::PixelProjection(kSide, kSide));
+    Vertex v[4] = {{{r.x, r.y, 0}, {}},
+                   {{r.xMax(), r.y, 0}, {}},
+                   {{r.xMax(), r.yMax(), 0}, {}},
+                   {{r.x, r.yMax(), 0}, {}}};
+    std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    d.DrawVertices(v, indices, m);
+  };
+  auto drawScene = [&](int frame, bool clear) {
+    if (clear) d.Clear(Color{0.05f, 0.02f, 0.1f, 1});
+    rect({4, 4, 150, 20}, dim);
+    rect({30, 60, 4, 4}, spark(Color{0.9f, 0.8f, 0.3f, 1}));  // stays
+    float x = 10.0f + 2.5f * static_cast<float>(frame);
+    rect({x, 120, 5.5f, 5.5f}, spark(Color{0.4f, 0.7f, 1, 1}));
+    if (frame % 4 != 1) rect({50, 135, 3, 3}, spark(Color::White()));
+    rect({40, 100, 4, 4}, spark(Color{1, 0.4f, 0.9f, 1} * (0.2f + 0.2f * static_cast<float>(frame % 5))));
+  };
+  auto bloomed = [&](Bloom& bloom, const std::shared_ptr<RenderTarget>& target, int frame) {
+    d.SetRenderTarget(target);
+    std::optional<IntRect> glowViewport = bloom.BeginAdditive(kSide, kSide, {0, 0, kSide, kSide});
+    ASSERT_TRUE(glowViewport);
+    d.SetViewport(*glowViewport);
+    drawScene(frame, false);
+    bloom.EndAdditive();
+    drawScene(frame, true);
+    bloom.AddAdditiveGlow(target);
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    d.BeginRecording();
+    bloomed(partial, out, frame);
+    d.EndRecording(true);
+    if (frame > 0) {
+      IntRect redrawn = d.LastRedrawnRegion(*out);
+      EXPECT_LT(redrawn.width * redrawn.height, kSide * kSide / 2);
+    }
+    bloomed(whole, wholeOut, frame);  // not recorded: carried out whole
+    Image kept = d.ReadPixels(out.get()), fresh = d.ReadPixels(wholeOut.get());
+    ASSERT_EQ(kept.rgba.size(), fresh.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < kept.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
     ASSERT_LE(worst, 1);
   }
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Which parts of a target some draws can have touched, kept as a grid of square tiles: the
+// bloom of the additive draws marks the pixels of each of their triangles here, grows the
+// marks by how far its blur carries light, and adds its glow to the picture only over the
+// marked tiles (Bloom.h). A tile is marked whole when any of its pixels may be touched, so
+// the marks never miss a pixel; they only spare the ones nothing can reach.
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/gpu/IntRect.h"
+#include "engine/render/gpu/Mesh.h"
+
+namespace engine::gpu {
+
+class TileCoverage {
+ public:
+  // Starts over, nothing marked, over a target of width x height pixels in tiles of `tile`.
+  void Reset(int width, int height, int tile);
+
+  // Marks the tiles a rectangle of pixels overlaps (clipped to the target).
+  void Mark(IntRect pixels);
+  // Marks the box of each triangle as it lands in `viewport` through `mvp`, within `clip`
+  // (a triangle with a corner behind the eye marks all of the clip).
+  void MarkTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                     const Mat4& mvp, IntRect viewport, IntRect clip);
+  // Marks every tile within `pixels` of a marked one, along x and along y (a square reach).
+  void Grow(int pixels);
+
+  bool Any() const;
+  // The marked tiles as rectangles of pixels that do not overlap: runs of marked tiles along
+  // each row of tiles, and runs that rows below share merged into one taller rectangle.
+  std::vector<IntRect> Rects() const;
+
+  int Tile() const { return tile_; }
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  bool Marked(int column, int row) const {
+    return marks_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+  }
+
+ private:
+  int width_ = 0, height_ = 0, tile_ = 1, columns_ = 0, rows_ = 0;
+  std::vector<unsigned char> marks_;  // by row of tiles, bottom row first
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,95 @@
+// The tiles the additive glow is added over: marks never miss a pixel a triangle can touch,
+// grow by the glow's reach along both axes, and come back as rectangles that cover exactly
+// the marked tiles without overlapping (an overlap would add the glow twice).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/gpu/TileCoverage.h"
+
+namespace engine::gpu {
+namespace {
+
+// How many of the rectangles cover each pixel of a width x height target.
+std::vector<int> Layers(const std::vector<IntRect>& rects, int width, int height) {
+  std::vector<int> layers(static_cast<std::size_t>(width) * height, 0);
+  for (const IntRect& r : rects)
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x) ++layers[static_cast<std::size_t>(y * width + x)];
+  return layers;
+}
+
+struct RectsCase {
+  const char* name;
+  std::vector<IntRect> marks;
+  int grow;
+};
+
+class CoverageRects : public ::testing::TestWithParam<RectsCase> {};
+
+TEST_P(CoverageRects, CoverEveryMarkedTileOnceAndNothingElse) {
+  constexpr int kWidth = 37, kHeight = 29, kTile = 4;  // the last column and row of tiles are cut short
+  TileCoverage coverage;
+  coverage.Reset(kWidth, kHeight, kTile);
+  for (const IntRect& m : GetParam().marks) coverage.Mark(m);
+  coverage.Grow(GetParam().grow);
+  std::vector<int> layers = Layers(coverage.Rects(), kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      int expected = coverage.Marked(x / kTile, y / kTile) ? 1 : 0;
+      ASSERT_EQ(layers[static_cast<std::size_t>(y * kWidth + x)], expected) << "pixel " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CoverageRects,
+    ::testing::Values(RectsCase{"nothing", {}, 3}, RectsCase{"one pixel", {{9, 9, 1, 1}}, 0},
+                      RectsCase{"grown to a square", {{17, 13, 2, 2}}, 6},
+                      RectsCase{"an L and a far corner", {{0, 0, 30, 3}, {0, 0, 3, 20}, {36, 28, 5, 5}}, 0},
+                      RectsCase{"two that grow into one", {{4, 4, 2, 2}, {16, 8, 2, 2}}, 5},
+                      RectsCase{"staggered rows", {{0, 0, 8, 4}, {4, 4, 8, 4}, {0, 8, 8, 4}}, 0},
+                      RectsCase{"everything", {{-5, -5, 100, 100}}, 2}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST(TileCoverage, GrowsBySquareReachRoundedUpToWholeTiles) {
+  TileCoverage coverage;
+  coverage.Reset(64, 64, 4);
+  coverage.Mark({30, 30, 1, 1});  // tile (7, 7)
+  coverage.Grow(5);               // two tiles each way
+  for (int row = 0; row < coverage.Rows(); ++row)
+    for (int column = 0; column < coverage.Columns(); ++column)
+      EXPECT_EQ(coverage.Marked(column, row), column >= 5 && column <= 9 && row >= 5 && row <= 9)
+          << column << ", " << row;
+}
+
+TEST(TileCoverage, MarksTheBoxOfEachTriangleAndAllOfTheClipBehindTheEye) {
+  TileCoverage coverage;
+  coverage.Reset(64, 64, 8);
+  // Clip space onto a 64 x 64 viewport: x = -1 + 2 px / 64.
+  auto at = [](float px, float py, float w = 1) {
+    return Vertex{{(-1 + px / 32) * w, (-1 + py / 32) * w, 0}, {}};
+  };
+  std::vector<Vertex> vertices = {at(10, 10), at(14, 10), at(10, 14), at(50, 50), at(54, 50), at(50, 54)};
+  coverage.MarkTriangles(vertices, {}, Mat4{}, {0, 0, 64, 64}, {0, 0, 64, 64});
+  EXPECT_TRUE(coverage.Marked(1, 1));
+  EXPECT_TRUE(coverage.Marked(6, 6));
+  EXPECT_FALSE(coverage.Marked(3, 3));  // between the two
+  EXPECT_FALSE(coverage.Marked(6, 1));
+
+  coverage.Reset(64, 64, 8);
+  Mat4 flip;  // w = -1: behind the eye
+  flip.at(3, 3) = -1;
+  std::vector<std::uint32_t> indices = {0, 1, 2};
+  coverage.MarkTriangles(vertices, indices, flip, {0, 0, 64, 64}, {0, 0, 32, 16});
+  EXPECT_TRUE(coverage.Marked(3, 1));
+  EXPECT_FALSE(coverage.Marked(4, 1));
+  EXPECT_FALSE(coverage.Marked(3, 2));
+}
+
+}  // namespace
+}  // namespace engine::gpu
