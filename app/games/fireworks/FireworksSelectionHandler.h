@@ -35,7 +35,7 @@ class FireworksSelectionHandler : public TabHub {
   std::vector<engine::Color> _panelColors;  // by tab position in `_contentRect`
   std::vector<LevelData> levelData;         // by tab position in `_contentRect`
   std::vector<engine::Ref<engine::Image>> _allBottomButtonBackground;
-  static constexpr engine::gpu::BloomSettings kGlow{0.55f, 0.25f, 1.3f, 4, 1, true};
+  static constexpr engine::gpu::BloomSettings kGlow{0.4f, 0.25f, 1.5f, 4, 1, true};
   bool glow = false;  // bloom on the main camera while the hub lives
   engine::gpu::BloomSettings glowSettings = kGlow;
 
