@@ -88,6 +88,7 @@ std::optional<IntRect> Bloom::BeginAdditive(int width, int height, IntRect viewp
   if (!PrepareTargets(width, height)) return std::nullopt;
   additiveSaved_ = device_.SaveState();
   additiveWidth_ = width;
+  additiveViewport_ = viewport;
   additiveHeight_ = height;
   const std::shared_ptr<RenderTarget>& first = stages_.front();
   int w = first->Width(), h = first->Height();
@@ -132,7 +133,7 @@ void Bloom::AddAdditiveGlow(const std::shared_ptr<RenderTarget>& destination) {
     int x0 = r.x * additiveWidth_ / w, y0 = r.y * additiveHeight_ / h;
     int x1 = ((r.x + r.width) * additiveWidth_ + w - 1) / w,
         y1 = ((r.y + r.height) * additiveHeight_ + h - 1) / h;
-    r = {x0, y0, x1 - x0, y1 - y0};
+    r = IntRect::Intersect({x0, y0, x1 - x0, y1 - y0}, additiveViewport_);
   }
   FrameState saved = device_.SaveState();
   device_.SetRenderTarget(destination);

@@ -56,8 +56,10 @@ class Bloom {
   // made). EndAdditive blurs what of those draws is brighter than the threshold and puts the
   // device back as it was before BeginAdditive. AddAdditiveGlow adds the glow onto
   // `destination` (nullptr: the window) over the tiles the draws reach, if any; the device's
-  // frame state is put back afterwards. The picture itself may be drawn in between: drawing
-  // the glow first spares the software rasteriser a round of its threads.
+  // frame state is put back afterwards, and nothing is added outside `viewport`. The picture
+  // itself may be drawn in between: drawing the glow first spares the software rasteriser a
+  // round of its threads. The glow's target has no stencil, so sprite masks do not limit the
+  // additive draws there (their own stencil draws are not additive and are left out).
   std::optional<IntRect> BeginAdditive(int width, int height, IntRect viewport);
   void EndAdditive();
   void AddAdditiveGlow(const std::shared_ptr<RenderTarget>& destination);
@@ -78,6 +80,7 @@ class Bloom {
   TileCoverage coverage_;
   FrameState additiveSaved_;
   int additiveWidth_ = 0, additiveHeight_ = 0;  // of the destination, pixels
+  IntRect additiveViewport_;                    // the camera's, in the destination: no glow outside
 };
 
 }  // namespace engine::gpu

@@ -74,10 +74,10 @@ TEST_F(GpuBloom, TheDevicesFrameStateIsPutBack) {
 // A picture drawn the way a camera draws it, through a projection of its own, so that it
 // can be drawn again into the glow's smaller target: a grey ground, a white opaque square
 // and a white additive one. Into the glow's target, as a camera does it there, without the clear.
-void DrawPicture(Device& d, bool clear) {
-  constexpr int kSide = 64;
+// `width`: pixels of the picture the viewport shows, one for one.
+void DrawPicture(Device& d, bool clear, int width = 64) {
   auto rect = [&](Rect r, const Material& m) {
-    d.SetViewProjection(PixelProjection(kSide, kSide));
+    d.SetViewProjection(PixelProjection(width, 64));
     Vertex v[4] = {{{r.x, r.y, 0}, {}},
                    {{r.xMax(), r.y, 0}, {}},
                    {{r.xMax(), r.yMax(), 0}, {}},
@@ -95,12 +95,12 @@ void DrawPicture(Device& d, bool clear) {
 class GpuAdditiveBloom : public GlTest {
  protected:
   // The picture into `out` with the glow of its additive draws, as a camera does it.
-  void Bloomed(Bloom& bloom, const std::shared_ptr<RenderTarget>& out) {
+  void Bloomed(Bloom& bloom, const std::shared_ptr<RenderTarget>& out, IntRect viewport = {0, 0, 64, 64}) {
     device().SetRenderTarget(out);
-    std::optional<IntRect> glowViewport = bloom.BeginAdditive(64, 64, {0, 0, 64, 64});
+    std::optional<IntRect> glowViewport = bloom.BeginAdditive(64, 64, viewport);
     ASSERT_TRUE(glowViewport);
     device().SetViewport(*glowViewport);
-    DrawPicture(device(), false);
+    DrawPicture(device(), false, viewport.width);
     bloom.EndAdditive();
     ASSERT_EQ(device().CurrentTarget(), out);
     DrawPicture(device(), true);
@@ -125,6 +125,17 @@ TEST_F(GpuAdditiveBloom, GlowsRoundTheAdditiveDrawsOnlyAndLeavesTheRestAsDrawn) 
   std::vector<IntRect> parts = bloom.Coverage().Rects();
   ASSERT_FALSE(parts.empty());
   for (const IntRect& r : parts) EXPECT_GE(r.x, 8) << "a tile far left of the square";
+}
+
+TEST_F(GpuAdditiveBloom, AddsNoGlowOutsideTheCamerasViewport) {
+  auto out = device().CreateRenderTarget(64, 64);
+  Bloom bloom(device());
+  bloom.settings = {0.3f, 0.0f, 1.0f, 2, 1, true};
+  Bloomed(bloom, out, {0, 0, 44, 64});  // the additive square, at 40..46, stands over its edge
+  Image image = device().ReadPixels(out.get());
+  EXPECT_GT(image.At(38, 43).r, 26 + 15);
+  EXPECT_TRUE(PixelNear(image, 48, 43, {26, 26, 26, 255}, 0));
+  EXPECT_TRUE(PixelNear(image, 45, 49, {26, 26, 26, 255}, 0));
 }
 
 TEST_F(GpuAdditiveBloom, BelowTheThresholdNothingIsAddedAndTheDrawingGoesBackToTheTarget) {
