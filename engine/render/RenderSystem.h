@@ -5,8 +5,8 @@
 //   layer, order in layer, then distance (farther first); then the overlay cameras of its
 //   stack over the same picture; then its post-processing (bloom) over the whole of it,
 //   which a recorded frame redoes only around what changed (gpu/Bloom.h). A bloom of the
-//   additive draws only draws the stack straight into the target and then again into the
-//   bloom's first target, where the device keeps only additive draws.
+//   additive draws only draws the stack first into the bloom's first target, where the
+//   device keeps only additive draws, then straight into the target, and adds the glow.
 //   Last, screen-overlay renderers (canvases) once over the window, by sorting order.
 // The app hands in the device (gpu::CreateDevice); with none, nothing is drawn and
 // cameras convert points against a 1080 x 1920 screen.
