@@ -184,11 +184,9 @@ void RenderSystem::LogFill(bool presented) {
   _redrawnPixels = 0;
 }
 
-// The frame is recorded before the device carries it out, so that what a later opaque
-// picture hides is left out, and, when `skipIfStill`, a frame that matches the one the
-// window shows is dropped whole (returns true).
-bool RenderSystem::RenderRecorded(bool skipIfStill) {
-  bool drawnBetween = _device->Submissions() != _shownSubmissions;
+// Renders the frame into a new recording; false when a read-back during the frame carried it
+// out already and ended the recording.
+bool RenderSystem::RecordFrame() {
   _device->BeginRecording();
   try {
     RenderFrame();
@@ -196,22 +194,22 @@ bool RenderSystem::RenderRecorded(bool skipIfStill) {
     _device->EndRecording(true);
     throw;
   }
-  // A read-back during the frame carried it out already and ended the recording.
-  bool recorded = _device->Recording();
+  return _device->Recording();
+}
+
+// The frame is recorded before the device carries it out, so that what a later opaque
+// picture hides is left out, and, when `skipIfStill`, a frame that matches the one the
+// window shows is dropped whole (returns true).
+bool RenderSystem::RenderRecorded(bool skipIfStill) {
+  bool drawnBetween = _device->Submissions() != _shownSubmissions;
+  bool recorded = RecordFrame();
   // The post target is made without depth and stencil, which take a software rasteriser off
   // its fast path; a frame that masks or tests depth in it is drawn again with them.
   if (recorded && _post && !_post->HasDepthStencil() && _device->WantedDepthStencil(*_post)) {
     _postDepthStencil = true;
     _post.reset();
     _device->EndRecording(false);
-    _device->BeginRecording();
-    try {
-      RenderFrame();
-    } catch (...) {
-      _device->EndRecording(true);
-      throw;
-    }
-    recorded = _device->Recording();
+    recorded = RecordFrame();
   }
   std::uint64_t print = _device->RecordedFingerprint();
   bool still = skipIfStill && recorded && _shownValid && !drawnBetween && print == _shownPrint;

@@ -101,6 +101,7 @@ class RenderSystem : public System {
                         gpu::IntRect viewport, CameraClearFlags clear, const Gathered& g, float aspect);
   void RenderOverlays(const Gathered& g);
   bool RenderRecorded(bool skipIfStill);
+  bool RecordFrame();
   void LogFill(bool presented);
   void DrawRenderer(Renderer& r, RenderContext& ctx);
   std::shared_ptr<gpu::RenderTarget> PostTarget(int width, int height);
