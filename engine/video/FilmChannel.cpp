@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,18 +43,28 @@ void Channel::Close() {
   _fd = -1;
 }
 
-bool Channel::Send(Kind kind, const std::vector<std::uint8_t>& payload) {
-  if (_fd < 0 || payload.size() > kLargestPayload) return false;
-  Header header{kind, static_cast<std::uint32_t>(payload.size())};
-  std::vector<std::uint8_t> out(sizeof header + payload.size());
-  std::memcpy(out.data(), &header, sizeof header);
-  if (!payload.empty()) std::memcpy(out.data() + sizeof header, payload.data(), payload.size());
-  std::size_t sent = 0;
-  while (sent < out.size()) {
-    ssize_t n = ::send(_fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+bool Channel::Send(Kind kind, std::span<const std::uint8_t> payload, std::span<const std::uint8_t> tail) {
+  std::size_t size = payload.size() + tail.size();
+  if (_fd < 0 || size > kLargestPayload) return false;
+  Header header{kind, static_cast<std::uint32_t>(size)};
+  iovec parts[3] = {{&header, sizeof header},
+                    {const_cast<std::uint8_t*>(payload.data()), payload.size()},
+                    {const_cast<std::uint8_t*>(tail.data()), tail.size()}};
+  int first = 0;
+  while (first < 3) {
+    msghdr message{};
+    message.msg_iov = parts + first;
+    message.msg_iovlen = static_cast<std::size_t>(3 - first);
+    ssize_t n = ::sendmsg(_fd, &message, MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    sent += static_cast<std::size_t>(n);
+    if (n < 0) return false;
+    // Step past what went out; a part sent in full is dropped.
+    auto left = static_cast<std::size_t>(n);
+    while (first < 3 && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+    if (first < 3) {
+      parts[first].iov_base = static_cast<std::uint8_t*>(parts[first].iov_base) + left;
+      parts[first].iov_len -= left;
+    }
   }
   return true;
 }

@@ -48,10 +48,12 @@ class Writer {
     return *this;
   }
   Writer& PutBytes(std::span<const std::uint8_t> data) {
-    Put(static_cast<std::uint64_t>(data.size()));
+    PutSize(data.size());
     Append(data.data(), data.size());
     return *this;
   }
+  // The length that PutBytes puts first, for bytes sent as a Channel::Send tail.
+  Writer& PutSize(std::size_t size) { return Put(static_cast<std::uint64_t>(size)); }
   Writer& PutString(const std::string& s) {
     return PutBytes({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
   }
@@ -100,8 +102,10 @@ class Channel {
     Close();
     _fd = fd;
   }
-  // False when the peer is gone (never raises SIGPIPE).
-  bool Send(Kind kind, const std::vector<std::uint8_t>& payload = {});
+  // Sends `payload` followed by `tail` as one message's payload (a picture's pixels go as
+  // the tail, without being copied into the payload first). False when the peer is gone
+  // (never raises SIGPIPE).
+  bool Send(Kind kind, std::span<const std::uint8_t> payload = {}, std::span<const std::uint8_t> tail = {});
   // Waits up to `timeoutMs` (-1: for ever) for a whole message. False on time-out, a
   // closed or broken peer, or a header past kLargestPayload.
   bool Receive(Message& message, int timeoutMs);

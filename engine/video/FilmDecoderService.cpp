@@ -33,17 +33,23 @@ void AnswerFrame(film::Channel& channel, InProcessFilm& source, film::Reader in,
     out.Put<std::int32_t>(frame->width).Put<std::int32_t>(frame->height);
     bool fresh = frame->index != sentIndex;
     out.Put<std::uint8_t>(fresh);
-    if (fresh) out.PutBytes(frame->rgba);
     sentIndex = frame->index;
+    if (fresh) {
+      out.PutSize(frame->rgba.size());
+      channel.Send(Kind::Frame, out.bytes, frame->rgba);
+      return;
+    }
   }
   channel.Send(Kind::Frame, out.bytes);
 }
 
 void AnswerSound(film::Channel& channel, InProcessFilm& source) {
   std::vector<float> samples = source.ReadSound();
+  std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(samples.data()),
+                                      samples.size() * sizeof(float)};
   film::Writer out;
-  out.PutBytes({reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * sizeof(float)});
-  channel.Send(Kind::SoundData, out.bytes);
+  out.PutSize(bytes.size());
+  channel.Send(Kind::SoundData, out.bytes, bytes);
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ void FilmProcess::Fail(const std::string& what) {
 }
 
 // Sends a request and waits for its answer, writing the child's log lines on the way.
-bool FilmProcess::Ask(Kind request, const std::vector<std::uint8_t>& payload, Kind answer,
-                      film::Message& reply) {
+bool FilmProcess::Ask(Kind request, const std::vector<std::uint8_t>& payload, Kind answer) {
+  film::Message& reply = _reply;
   if (!_channel.IsOpen()) return false;
   if (!_channel.Send(request, payload)) {
     Fail("is gone");
@@ -123,9 +123,8 @@ bool FilmProcess::Open(const std::string& path) {
   if (!Start()) return false;
   film::Writer out;
   out.PutString(path);
-  film::Message reply;
-  if (!Ask(Kind::Open, out.bytes, Kind::Opened, reply)) return false;
-  film::Reader in(reply.payload);
+  if (!Ask(Kind::Open, out.bytes, Kind::Opened)) return false;
+  film::Reader in(_reply.payload);
   std::uint8_t ok = 0;
   std::int32_t w = 0, h = 0;
   if (!in.Get(ok) || !in.Get(w) || !in.Get(h) || !in.Get(_duration)) {
@@ -146,8 +145,7 @@ bool FilmProcess::Open(const std::string& path) {
 void FilmProcess::Seek(double seconds) {
   film::Writer out;
   out.Put(seconds);
-  film::Message reply;
-  if (!Ask(Kind::Seek, out.bytes, Kind::Seeked, reply)) return;
+  if (!Ask(Kind::Seek, out.bytes, Kind::Seeked)) return;
   _ended = _hasFrame = false;
 }
 
@@ -177,17 +175,15 @@ const VideoFrame* FilmProcess::FrameAt(double seconds) {
   if (!_open) return _hasFrame ? &_frame : nullptr;
   film::Writer out;
   out.Put(seconds);
-  film::Message reply;
-  if (Ask(Kind::FrameAt, out.bytes, Kind::Frame, reply) && !TakeFrame(film::Reader(reply.payload)))
+  if (Ask(Kind::FrameAt, out.bytes, Kind::Frame) && !TakeFrame(film::Reader(_reply.payload)))
     Fail("sent a broken picture");
   return _hasFrame ? &_frame : nullptr;
 }
 
 std::vector<float> FilmProcess::ReadSound() {
-  film::Message reply;
-  if (!Ask(Kind::Sound, {}, Kind::SoundData, reply)) return {};
+  if (!Ask(Kind::Sound, {}, Kind::SoundData)) return {};
   std::vector<std::uint8_t> bytes;
-  if (!film::Reader(reply.payload).GetBytes(bytes) || bytes.size() % sizeof(float) != 0) {
+  if (!film::Reader(_reply.payload).GetBytes(bytes) || bytes.size() % sizeof(float) != 0) {
     Fail("sent a broken sound track");
     return {};
   }

@@ -39,8 +39,8 @@ class FilmProcess final : public FilmSource {
   bool Start();
   void Stop();
   void Fail(const std::string& what);
-  bool Ask(film::Kind request, const std::vector<std::uint8_t>& payload, film::Kind answer,
-           film::Message& reply);
+  // The answer lands in _reply, whose buffer is kept from one picture to the next.
+  bool Ask(film::Kind request, const std::vector<std::uint8_t>& payload, film::Kind answer);
   bool TakeFrame(film::Reader in);
 
   std::string _program;
@@ -52,6 +52,7 @@ class FilmProcess final : public FilmSource {
   int _width = 0, _height = 0;
   double _duration = 0;
   VideoFrame _frame;
+  film::Message _reply;
 };
 
 }  // namespace engine::video
