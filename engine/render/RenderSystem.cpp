@@ -254,14 +254,21 @@ void RenderSystem::RenderFrame() {
   _device->SetRenderTarget(nullptr);
   if (!windowCleared) _device->Clear(gpu::ClearValues{Color::Black(), true, std::uint8_t{0}});
 
+  _postWanted = false;
   for (Camera* c : g.cameras)
     if (c->renderType == CameraRenderType::Base) RenderBaseCamera(*c, g);
   RenderOverlays(g);
   _device->SetRenderTarget(nullptr);
   _unpresented = true;
+  _framesWithoutPost = _postWanted ? 0 : _framesWithoutPost + 1;
+  if (_post && _framesWithoutPost > kPostIdleFrames) {
+    _post.reset();
+    _postDepthStencil = false;
+  }
 }
 
 std::shared_ptr<gpu::RenderTarget> RenderSystem::PostTarget(int width, int height) {
+  _postWanted = true;
   if (_post && !_post->HasDepthStencil() && _device->WantedDepthStencil(*_post)) _postDepthStencil = true;
   if (!_post || _post->Width() != width || _post->Height() != height ||
       _post->HasDepthStencil() != _postDepthStencil) {

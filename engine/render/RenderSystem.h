@@ -83,6 +83,11 @@ class RenderSystem : public System {
   gpu::Image CaptureFrame();
 
   const RenderCounts& lastFrameCounts() const { return _counts; }
+  // The window-sized target a glowing camera draws its picture into is let go once no
+  // camera has wanted it for this many rendered frames (the glowing game is gone), and made
+  // again by the next that wants it.
+  static constexpr int kPostIdleFrames = 300;
+  bool HoldsPostTarget() const { return _post != nullptr; }
   // The world's frame number of the last rendered frame (-1 before the first).
   long long renderedFrame() const { return _renderedFrame; }
   // Soft round white spot, the texture of particles without one of their own.
@@ -112,6 +117,8 @@ class RenderSystem : public System {
   std::unique_ptr<gpu::Bloom> _bloom;
   std::shared_ptr<gpu::RenderTarget> _post;  // a base camera's picture before its post-processing
   bool _postDepthStencil = false;            // a camera stack drawn into it tested depth or stencil
+  int _framesWithoutPost = 0;  // frames rendered since a camera last drew through _post
+  bool _postWanted = false;    // a camera of the frame being rendered drew through _post
   std::shared_ptr<gpu::Texture> _particleTexture;
   PixelSize _fallbackSize{1080, 1920};
   PixelSize _lastFrameSize{};

@@ -6,36 +6,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/gpu/Texture.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-double VideoPlayer::length() const { return _decoder.IsOpen() ? _decoder.Duration() : 0; }
-int VideoPlayer::width() const { return _decoder.IsOpen() ? _decoder.Width() : 0; }
-int VideoPlayer::height() const { return _decoder.IsOpen() ? _decoder.Height() : 0; }
+double VideoPlayer::length() const { return _film && _film->IsOpen() ? _film->Duration() : 0; }
+int VideoPlayer::width() const { return _film && _film->IsOpen() ? _film->Width() : 0; }
+int VideoPlayer::height() const { return _film && _film->IsOpen() ? _film->Height() : 0; }
 
-// The sound is read whole by a second decoder so the pictures' decoder never has to
-// buffer ahead for it; a splash's few seconds of stereo are small.
 std::shared_ptr<const audio::AudioClip> VideoPlayer::DecodeSound() {
-  video::VideoDecoder sound;
-  if (!sound.Open(url) || !sound.HasAudio()) return nullptr;
-  std::vector<float> samples;
-  std::vector<float> chunk(4096 * video::VideoDecoder::kAudioChannels);
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::size_t got = sound.ReadAudio(chunk.data(), 4096);
-    if (got == 0) break;
-    samples.insert(samples.end(), chunk.begin(),
-                   chunk.begin() + static_cast<long>(got * video::VideoDecoder::kAudioChannels));
-  }
+  std::vector<float> samples = _film->ReadSound();
   if (samples.empty()) return nullptr;
-  return audio::AudioClip::FromSamples(url, std::move(samples), video::VideoDecoder::kAudioChannels, video::VideoDecoder::kAudioSampleRate);
+  return audio::AudioClip::FromSamples(url, std::move(samples), video::VideoDecoder::kAudioChannels,
+                                       video::VideoDecoder::kAudioSampleRate);
 }
 
 bool VideoPlayer::Prepare() {
   if (_prepared) return true;
-  if (!_decoder.Open(url)) {
+  if (!_film) _film = video::NewFilmSource();
+  if (!_film->Open(url)) {
     errorReceived.Invoke(*this, "cannot open " + url);
     return false;
   }
@@ -71,18 +63,18 @@ void VideoPlayer::Stop() {
   _playing = false;
   _time = 0;
   if (_sound) _sound->Stop();
-  if (_prepared) _decoder.Seek(0);
+  if (_prepared) _film->Seek(0);
 }
 
 void VideoPlayer::Update() {
   if (!_playing) return;
   _time += Time().unscaledDeltaTime();
-  _frame = _decoder.FrameAt(_time);
+  _frame = _film->FrameAt(_time);
   Upload();
-  if (_decoder.EndReached()) {
+  if (_film->EndReached()) {
     if (isLooping) {
       _time = 0;
-      _decoder.Seek(0);
+      _film->Seek(0);
       if (_sound) _sound->Play();
       return;
     }

@@ -1,13 +1,16 @@
 #pragma once
 // Plays an MP4 on its object: pictures at the right time into a texture, its sound
-// through an audio source, once (no looping), then `loopPointReached`.
+// through an audio source, once (no looping), then `loopPointReached`. The film is
+// decoded by a FilmSource of the process's chosen kind (in this process, or in a child
+// process when the executable serves one; see FilmSource.h).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/video/VideoDecoder.h"
+#include "engine/video/FilmSource.h"
 
 namespace engine {
 
@@ -20,7 +23,7 @@ class VideoPlayer : public Component {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  std::string url;         // a file path
+  std::string url;  // a file path
   bool playOnAwake = false;
   bool isLooping = false;  // the splash never loops; kept for completeness
   // The picture goes here (RGBA8, bottom row first, resized to the video on first frame).
@@ -50,7 +53,7 @@ class VideoPlayer : public Component {
  private:
   void Upload();
   std::shared_ptr<const audio::AudioClip> DecodeSound();
-  video::VideoDecoder _decoder;
+  std::unique_ptr<video::FilmSource> _film;  // made by Prepare
   const video::VideoFrame* _frame = nullptr;
   std::uint64_t _uploadedIndex = ~std::uint64_t{0};
   bool _prepared = false, _playing = false;

@@ -7,6 +7,8 @@
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "StopSignals.h"
+#include "engine/video/FilmDecoderService.h"
+#include "engine/video/FilmSource.h"
 
 namespace {
 // Pictures, sounds and the graphics driver's copies of textures are large blocks that come
@@ -22,6 +24,10 @@ void KeepLargeBlocksApart() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The splash film is decoded by this same executable in a child process, so libav and
+  // what it pins never enter the app's memory; the child stops here.
+  if (auto decoded = engine::video::ServeFilmDecoderIfAsked(argc, argv)) return *decoded;
+  engine::video::DecodeFilmsIn("/proc/self/exe");
   KeepLargeBlocksApart();
   // Before SDL starts, which then leaves our handlers in place.
   wendrix::InstallStopSignals();

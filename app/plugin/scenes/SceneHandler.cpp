@@ -7,6 +7,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gpu/Device.h"
 #include "engine/ui/TextAtlas.h"
 
 namespace VedeZerEdodoz {
@@ -41,6 +43,8 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   // too (the new screen's are drawn again on its first frame).
   engine::ui::TextAtlas::Shared().Clear();
   if (auto* catalog = engine::World::Current().FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();
+  // So do the shader programs that the new screen does not draw with once it is uncovered.
+  if (auto* device = engine::RenderSystem::CurrentDevice()) device->ReleaseShadersUnusedOver(kShaderReleaseFrames);
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
     OnInterstitialWanted().Invoke();

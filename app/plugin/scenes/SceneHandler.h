@@ -26,6 +26,9 @@ class SceneHandler : public engine::Component {
   };
 
   static constexpr float TRANSITION_DURATION = 0.65f;
+  // Presented frames after a change of screen (5 s at 60 Hz, the curtain's opening well
+  // inside) over which the new screen shows which shader programs it still draws with.
+  static constexpr int kShaderReleaseFrames = 300;
   static inline const char* _sceneEntryTrigger = "SceneEntry";
   static inline const char* _sceneExitTrigger = "SceneExit";
 

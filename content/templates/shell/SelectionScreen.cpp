@@ -108,13 +108,21 @@ RectTransform* BuildNotificationPanel(Transform& root, SelectionScreenHandler& h
   return panel;
 }
 
+// The wallpaper's picture, loaded once for both its pieces: the pieces hold the GPU texture
+// alone, so a second load would not find the first one shared and would make a second copy.
+std::shared_ptr<engine::gpu::Texture> WallpaperTexture() {
+  auto texture = AssetCatalog::Current().LoadNow<Texture2D>("SelectionBackground.png");
+  if (texture) return texture->texture();
+  Log::Warning("Texture SelectionBackground.png is missing; the wallpaper stays plain");
+  return nullptr;
+}
+
 // The screen's wallpaper, in two pieces (WallpaperPiece.h): one around the list area, drawn
 // first; the list area's own, under the tiles, left out beneath their opaque middles.
-content::ui::WallpaperPiece* AddWallpaper(Transform& parent, const std::string& name, RectTransform& wallpaper) {
+content::ui::WallpaperPiece* AddWallpaper(Transform& parent, const std::string& name, RectTransform& wallpaper,
+                                          const std::shared_ptr<engine::gpu::Texture>& texture) {
   auto* piece = ui::Stretch(parent, name)->gameObject().AddComponent<content::ui::WallpaperPiece>();
-  auto texture = AssetCatalog::Current().LoadNow<Texture2D>("SelectionBackground.png");
-  if (texture) piece->SetTexture(texture->texture());
-  else Log::Warning("Texture SelectionBackground.png is missing; the wallpaper stays plain");
+  piece->SetTexture(texture);
   piece->wallpaper = &wallpaper;
   piece->SetRaycastTarget(false);
   return piece;
@@ -138,13 +146,14 @@ std::vector<Ref<engine::Button>> BuildList(RectTransform& content) {
   return out;
 }
 
-RectTransform* BuildMiddle(RectTransform& root, SelectionScreenHandler& handler, RectTransform*& contentOut) {
+RectTransform* BuildMiddle(RectTransform& root, SelectionScreenHandler& handler, RectTransform*& contentOut,
+                           const std::shared_ptr<engine::gpu::Texture>& wallpaper) {
   RectTransform* view = ui::Stretch(root, "MidViewPort");
   view->Stretch({0, kBottomHeight - 20}, {0, -kTopHeight + 10});
   // Catches drags between the tiles, so the whole list scrolls under the finger.
   view->gameObject().AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject().AddComponent<RectMask2D>();
-  content::ui::WallpaperPiece* under = AddWallpaper(*view, "ListWallpaper", root);
+  content::ui::WallpaperPiece* under = AddWallpaper(*view, "ListWallpaper", root, wallpaper);
   RectTransform* content = TopStrip(*view, "MidContent", 0);
   under->tiles = content;
   handler.buttons = BuildList(*content);
@@ -210,11 +219,12 @@ SelectionScreen BuildSelectionScreen(Camera& camera) {
   Canvas* canvas = CameraCanvas(nullptr, "SelectionScreen", camera, kSelectionCanvasOrder);
   RectTransform& root = *canvas->rectTransform();
   out.root = &canvas->gameObject();
-  content::ui::WallpaperPiece* wallpaper = AddWallpaper(root, "Background", root);
+  auto picture = WallpaperTexture();
+  content::ui::WallpaperPiece* wallpaper = AddWallpaper(root, "Background", root, picture);
 
   auto* handler = canvas->gameObject().AddComponent<SelectionScreenHandler>();
   RectTransform* content = nullptr;
-  RectTransform* view = BuildMiddle(root, *handler, content);
+  RectTransform* view = BuildMiddle(root, *handler, content, picture);
   wallpaper->hole = view;
   RectTransform* top = BuildNotificationPanel(root, *handler);
   RectTransform* bottom = BuildBottomPanel(root, *handler);

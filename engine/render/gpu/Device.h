@@ -125,6 +125,11 @@ class Device {
   // a screen draws with a few of the built-ins, and each program costs the driver memory.
   // A compile error is then logged at that draw, which draws nothing.
   bool RegisterShaderForFirstUse(const std::string& name, ShaderSource source);
+  // Lets go of the programs that no draw uses over the next `frames` presented frames; each
+  // is built again, from the source its draws carry, by the next draw that needs it. A
+  // change of screen calls it, so what only the screen before drew with (a game's shaders,
+  // and what the driver made for them) goes once the new screen has shown itself.
+  void ReleaseShadersUnusedOver(int frames) { ScheduleShaderRelease(frames); }
   bool HasShader(std::string_view name) const { return FindShader(name) != nullptr; }
   const ShaderSource* FindShader(std::string_view name) const;
   // The state a draw with this material gets: shader default, material overrides, "_BlendOp".
@@ -239,6 +244,8 @@ class Device {
   virtual bool DeferShader(int slot, const std::string& name, const ShaderSource& source) {
     return CompileShader(slot, name, source);
   }
+  // A device that holds nothing per shader has nothing to let go.
+  virtual void ScheduleShaderRelease(int frames) {}
   virtual void SubmitClear(const ClearValues& values) = 0;
   virtual void SubmitDraw(const DrawCommand& command) = 0;
   virtual void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) = 0;

@@ -44,6 +44,48 @@ TEST_F(GpuShaderFirstUse, BuiltinsAreBuiltByTheirFirstDrawOnly) {
   EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 2);
 }
 
+// After a change of screen, the programs the next frames do not draw with go; a later draw
+// builds its program again and draws as before. A registered (not deferred) shader goes
+// the same way.
+TEST_F(GpuShaderFirstUse, ProgramsNotDrawnWithAfterAChangeOfScreenGoAndComeBackWhenDrawn) {
+  auto fresh = MakeDevice(GlProfile::Core33);
+  ASSERT_TRUE(fresh);
+  ShaderSource green;
+  green.vertex = StandardVertexShader();
+  green.fragment =
+      std::string(StandardFragmentPrelude()) + "void main() { o_Color = vec4(0.0, 1.0, 0.0, 1.0); }\n";
+  ASSERT_TRUE(fresh->RegisterShader("Test/Green", green));
+  Material red(shaders::kSpritesDefault);
+  red.SetMainColor(Color{1, 0, 0, 1});
+  auto frame = [&](const Material& m) {
+    fresh->DrawFullscreen(m);
+    fresh->Present();
+  };
+  frame(Material("Test/Green"));
+  frame(Material(shaders::kUnlitColor));
+  frame(red);
+  EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 3);
+
+  fresh->ReleaseShadersUnusedOver(3);
+  frame(red);
+  frame(red);
+  EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 3) << "nothing goes before the frames are over";
+  LogCapture log;
+  frame(red);
+  EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 1) << "only the one drawn with stays";
+  EXPECT_TRUE(log.Contains("GPU: 2 shader programs no longer drawn with let go"));
+  frame(red);
+  frame(red);
+  EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 1) << "once per change of screen";
+
+  fresh->DrawFullscreen(Material("Test/Green"));
+  EXPECT_EQ(Gl(*fresh).ProgramsBuilt(), 2);
+  EXPECT_TRUE(PixelNear(fresh->ReadPixels(nullptr), 4, 4, {0, 255, 0, 255}));
+  fresh->DrawFullscreen(red);
+  EXPECT_TRUE(PixelNear(fresh->ReadPixels(nullptr), 4, 4, {255, 0, 0, 255}));
+  EXPECT_EQ(log.Lines().size(), 1u) << "rebuilt without a complaint";
+}
+
 // Every built-in still compiles, on desktop OpenGL and on OpenGL ES (what phones have).
 TEST_F(GpuShaderFirstUse, EveryBuiltinCompilesOnItsFirstDrawOnBothProfiles) {
   for (GlProfile profile : {GlProfile::Core33, GlProfile::Es30}) {

@@ -182,12 +182,34 @@ bool GlDevice::DeferShader(int slot, const std::string&, const ShaderSource&) {
 // One that fails is logged by CompileShader and its draws are skipped from then on.
 const GlProgram* GlDevice::ProgramFor(const DrawCommand& command) {
   if (command.shaderSlot < 0 || static_cast<std::size_t>(command.shaderSlot) >= programs_.size()) return nullptr;
-  ProgramSlot& slot = programs_[command.shaderSlot];
-  if (slot.pending) {
-    slot.pending = false;
+  if (programs_[command.shaderSlot].pending) {
+    programs_[command.shaderSlot].pending = false;
     CompileShader(command.shaderSlot, command.shaderName, command.shader);
   }
-  return programs_[command.shaderSlot].program.get();
+  ProgramSlot& slot = programs_[command.shaderSlot];
+  slot.lastDrawn = presented_;
+  return slot.program.get();
+}
+
+void GlDevice::ScheduleShaderRelease(int frames) {
+  releaseMark_ = presented_;
+  releaseAt_ = presented_ + static_cast<std::uint64_t>(std::max(frames, 1));
+}
+
+// Each linked program holds the driver's compiled code and the variants it made of it for
+// the render states it met (hundreds of kilobytes to megabytes each on llvmpipe); a game's
+// programs would otherwise stay for the rest of the run. The stream buffers start small
+// again too: a game's large meshes had grown them.
+void GlDevice::ReleaseProgramsUnusedSince(std::uint64_t frame) {
+  int released = 0;
+  for (ProgramSlot& slot : programs_) {
+    if (!slot.program || slot.lastDrawn >= frame) continue;
+    slot.program.reset();
+    slot.pending = true;
+    ++released;
+  }
+  vertexCapacity_ = indexCapacity_ = 0;
+  if (released > 0) Log::Info("GPU: " + std::to_string(released) + " shader programs no longer drawn with let go");
 }
 
 int GlDevice::ProgramsBuilt() const {
@@ -410,6 +432,11 @@ void GlDevice::SubmitPresent() {
   shared_->gl.Flush();
   context_->Swap();
   CheckErrors("a frame");
+  ++presented_;
+  if (releaseAt_ != 0 && presented_ >= releaseAt_) {
+    releaseAt_ = 0;
+    ReleaseProgramsUnusedSince(releaseMark_);
+  }
 }
 
 // ---- the window's stand-in

@@ -47,6 +47,7 @@ class GlDevice final : public Device {
   std::shared_ptr<RenderTarget> NewRenderTarget(int width, int height, RenderTargetOptions options) override;
   bool CompileShader(int slot, const std::string& name, const ShaderSource& source) override;
   bool DeferShader(int slot, const std::string& name, const ShaderSource& source) override;
+  void ScheduleShaderRelease(int frames) override;
   void SubmitClear(const ClearValues& values) override;
   void SubmitDraw(const DrawCommand& command) override;
   void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) override;
@@ -79,9 +80,15 @@ class GlDevice final : public Device {
   GlStateCache cache_;
   struct ProgramSlot {
     std::unique_ptr<GlProgram> program;
-    bool pending = false;  // compiled by the first draw that uses it
+    bool pending = false;         // compiled by the first draw that uses it
+    std::uint64_t lastDrawn = 0;  // presented_ when a draw last used it
   };
+  void ReleaseProgramsUnusedSince(std::uint64_t frame);
   std::vector<ProgramSlot> programs_;  // by shader slot
+  std::uint64_t presented_ = 0;  // frames presented so far
+  // A scheduled release: at frame releaseAt_ (0: none), the programs not drawn with since
+  // frame releaseMark_ go.
+  std::uint64_t releaseMark_ = 0, releaseAt_ = 0;
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // bytes the buffers can hold
   static constexpr int kStandInIdleFrames = 300;  // frames without a mask before the stand-in goes

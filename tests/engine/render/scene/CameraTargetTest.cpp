@@ -71,6 +71,31 @@ TEST_F(CameraTargets, OverlayCameraDrawsOverItsBaseAndBloomGlowsAroundBrightSpri
   EXPECT_TRUE(PixelNear(glowing, 2, 60, {26, 26, 26, 255}));   // the dim background does not glow
 }
 
+// The window-sized picture a glowing camera draws into goes once no camera has glowed for a
+// while (the glowing game is gone), and glowing again makes it again.
+TEST_F(CameraTargets, TheGlowsPictureGoesWhenNoCameraGlowsAndComesBackWithTheGlow) {
+  Camera* base = AddCamera(4, Color{0.1f, 0.1f, 0.1f, 1});
+  AddSprite("Bright", SolidSprite(Color::White(), 1), {-1.5f, 0, 0});
+  base->bloomEnabled = true;
+  base->bloom.threshold = 0.5f;
+  base->bloom.intensity = 2;
+  tw.Step();
+  EXPECT_TRUE(render.HoldsPostTarget());
+  int glow = Frame().At(26, 32).g;
+
+  base->bloomEnabled = false;
+  tw.Step(RenderSystem::kPostIdleFrames);
+  EXPECT_TRUE(render.HoldsPostTarget()) << "kept while the glow may come back";
+  tw.Step(2);
+  EXPECT_FALSE(render.HoldsPostTarget());
+  EXPECT_NEAR(Frame().At(26, 32).g, 26, 2) << "no glow";
+
+  base->bloomEnabled = true;
+  tw.Step();
+  EXPECT_TRUE(render.HoldsPostTarget());
+  EXPECT_NEAR(Frame().At(26, 32).g, glow, 2);
+}
+
 // The picture a bloom camera's stack draws into has no depth or stencil until the stack
 // needs them; a frame that masks is drawn again with them, so even the first one masks.
 TEST_F(CameraTargets, ABloomCameraMasksSpritesFromItsFirstFrame) {
