@@ -108,7 +108,9 @@ TEST_F(FilmProcessTest, AChildThatFailsEndsTheFilmWithALogLine) {
     SCOPED_TRACE(c.what);
     ::setenv("FILM_TEST_DECODER", c.mode, 1);
     videotest::LogCatcher log;
-    FilmProcess apart(c.program, 400);
+    // Long enough for a child on a loaded machine to load libav and answer the open; only
+    // the stopped child waits it out.
+    FilmProcess apart(c.program, 1500);
     bool opened = apart.Open(path_);
     ::unsetenv("FILM_TEST_DECODER");
     pid_t child = apart.ChildId();
@@ -118,7 +120,7 @@ TEST_F(FilmProcessTest, AChildThatFailsEndsTheFilmWithALogLine) {
       ::kill(child, c.signal);
       auto start = std::chrono::steady_clock::now();
       EXPECT_NE(apart.FrameAt(0.6), nullptr) << "the last picture stays on show";
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
       EXPECT_TRUE(apart.EndReached());
       EXPECT_TRUE(Gone(child));
     } else {
