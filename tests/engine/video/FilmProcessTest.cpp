@@ -101,9 +101,11 @@ TEST_F(FilmProcessTest, AChildThatFailsEndsTheFilmWithALogLine) {
   };
   for (const Case& c :
        {Case{"no such program", "/nonexistent/wendrix", "", 0, "cannot start the film decoder"},
-        Case{"not a decoder", "/bin/true", "", 0, "did not answer"},
+        // A child that ends may be gone before the request is written or only before the
+        // answer: either way the film ends with one line.
+        Case{"not a decoder", "/bin/true", "", 0, "ends here"},
         Case{"answers nonsense", kSelf, "nonsense", 0, "did not answer"},
-        Case{"killed part way", kSelf, "", SIGKILL, "did not answer"},
+        Case{"killed part way", kSelf, "", SIGKILL, "ends here"},
         Case{"hangs part way", kSelf, "", SIGSTOP, "did not answer"}}) {
     SCOPED_TRACE(c.what);
     ::setenv("FILM_TEST_DECODER", c.mode, 1);
