@@ -61,6 +61,8 @@ engine::Routine TabHub::Switch(int index, int previous, std::string templateName
     _loading = LoadTemplate(templateName);
     co_await engine::WaitFor(_loading);
     auto found = _loading.Result<engine::ObjectTemplate>();
+    // The template is wanted only to build the game; the catalogue need not keep it.
+    _loading.Release();
     engine::GameObject* content = nullptr;
     if (found && found->build && _contentParent) {
       if (engine::GameObject* old = CurrentContent()) {

@@ -73,6 +73,9 @@ TEST_F(TabHubTest, ATabGrowsTheCircleSwapsTheGameAndShrinksWithTouchesBlockedThr
   ASSERT_TRUE(StepUntil([&] { return !TouchesBlocked(); }, 1));
   EXPECT_NEAR(CircleScale(), 0.4f, 1e-3);
   EXPECT_EQ(hub->calls, (std::vector<std::string>{"chosen 1", "placed HubTestSecond", "revealed 1"}));
+  // The template is let go once the game is built from it: the catalogue keeps nothing.
+  EXPECT_EQ(engine::AssetCatalog::Current().UnloadUnusedAssets(), 0);
+  EXPECT_EQ(engine::AssetCatalog::Current().CachedCount(), 0u);
 }
 
 TEST_F(TabHubTest, TheTabOnShowDoesNothing) {

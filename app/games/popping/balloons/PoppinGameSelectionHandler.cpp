@@ -48,6 +48,7 @@ engine::Routine PoppinGameSelectionHandler::LoadFirst(std::string templateName) 
   _firstLoad = LoadTemplate(templateName);
   co_await engine::WaitFor(_firstLoad);
   auto found = _firstLoad.Result<engine::ObjectTemplate>();
+  _firstLoad.Release();  // the template is wanted only to build the sub-game
   if (found && found->build && _contentParent && !CurrentContent()) {
     found->Instantiate(_contentParent.Get());
   } else if (!found || !found->build) {
