@@ -76,15 +76,7 @@ TEST_F(GpuBloom, TheDevicesFrameStateIsPutBack) {
 // and a white additive one. Into the glow's target, as a camera does it there, without the clear.
 // `width`: pixels of the picture the viewport shows, one for one.
 void DrawPicture(Device& d, bool clear, int width = 64) {
-  auto rect = [&](Rect r, const Material& m) {
-    d.SetViewProjection(PixelProjection(width, 64));
-    Vertex v[4] = {{{r.x, r.y, 0}, {}},
-                   {{r.xMax(), r.y, 0}, {}},
-                   {{r.xMax(), r.yMax(), 0}, {}},
-                   {{r.x, r.yMax(), 0}, {}}};
-    std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-    d.DrawVertices(v, indices, m);
-  };
+  auto rect = [&](Rect r, const Material& m) { DrawPictureRect(d, r, m, width, 64); };
   if (clear) d.Clear(Color{0.1f, 0.1f, 0.1f, 1});
   rect({8, 8, 8, 8}, SolidColor(Color::White()));
   Material light = SolidColor(Color{0.9f, 0.9f, 0.9f, 1});

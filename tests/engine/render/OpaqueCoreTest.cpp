@@ -154,10 +154,7 @@ TEST_F(OpaqueCoreGl, ACutSpriteLooksLikeTheWholeOne) {
     Image whole = frame();
     EXPECT_EQ(draws, 2);
     sprite.SetColor("_Color", {1, 1, 1, 1});
-    ASSERT_EQ(cut.rgba.size(), whole.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < cut.rgba.size(); ++i) worst = std::max(worst, std::abs(cut.rgba[i] - whole.rgba[i]));
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(testing::WorstChannelDifference(cut, whole), 1);
   }
 }
 

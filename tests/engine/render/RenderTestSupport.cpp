@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,14 +68,36 @@ Mat4 PixelProjection(int width, int height) {
   return Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
 }
 
-void DrawPixelRect(Device& device, Rect pixels, const Material& material, Color color, Rect uv) {
-  device.SetViewProjection(PixelProjection(device.TargetWidth(), device.TargetHeight()));
+namespace {
+
+// The quad under the view-projection already set.
+void DrawQuad(Device& device, Rect pixels, const Material& material, Color color, Rect uv) {
   Vertex v[4] = {{{pixels.x, pixels.y, 0}, {uv.x, uv.y}, color},
                  {{pixels.xMax(), pixels.y, 0}, {uv.xMax(), uv.y}, color},
                  {{pixels.xMax(), pixels.yMax(), 0}, {uv.xMax(), uv.yMax()}, color},
                  {{pixels.x, pixels.yMax(), 0}, {uv.x, uv.yMax()}, color}};
   std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
   device.DrawVertices(v, indices, material);
+}
+
+}  // namespace
+
+void DrawPixelRect(Device& device, Rect pixels, const Material& material, Color color, Rect uv) {
+  device.SetViewProjection(PixelProjection(device.TargetWidth(), device.TargetHeight()));
+  DrawQuad(device, pixels, material, color, uv);
+}
+
+void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height) {
+  device.SetViewProjection(PixelProjection(width, height));
+  DrawQuad(device, pixels, material, Color::White(), {0, 0, 1, 1});
+}
+
+int WorstChannelDifference(const Image& a, const Image& b) {
+  EXPECT_EQ(a.rgba.size(), b.rgba.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+  return worst;
 }
 
 Material SolidColor(Color color) {

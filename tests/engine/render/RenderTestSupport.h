@@ -44,10 +44,15 @@ Mat4 PixelProjection(int width, int height);
 // An axis-aligned rectangle in pixel coordinates of the current target, through `material`.
 void DrawPixelRect(Device& device, Rect pixels, const Material& material, Color color = Color::White(),
                    Rect uv = {0, 0, 1, 1});
+// The same in pixel coordinates of a `width` x `height` picture whatever the target's size
+// or viewport (drawing a picture again into a smaller target, as the bloom does).
+void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height);
 Material SolidColor(Color color);
 
 // Each channel within `tolerance` (in 0..255 steps).
 ::testing::AssertionResult PixelNear(const Image& image, int x, int y, Pixel expected, int tolerance = 2);
 Pixel ToPixel(Color c);
+// The largest difference of any one channel between two pictures of the same size.
+int WorstChannelDifference(const Image& a, const Image& b);
 
 }  // namespace engine::gpu::testing

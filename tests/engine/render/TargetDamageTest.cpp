@@ -245,10 +245,7 @@ TEST_F(GpuPartialBloom, GivesThePixelsOfABloomRedoneWhole) {
     drawScene(wholeSource, frame);  // not recorded: carried out whole
     whole.Apply(wholeSource, wholeOut);
     Image kept = d.ReadPixels(out.get()), fresh = d.ReadPixels(wholeOut.get());
-    ASSERT_EQ(kept.rgba.size(), fresh.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < kept.rgba.size(); ++i)
-      worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
+    int worst = testing::WorstChannelDifference(kept, fresh);
     // A scissored pass and a whole one may round a channel a step apart.
     ASSERT_LE(worst, 1);
   }
@@ -270,15 +267,7 @@ TEST_F(GpuPartialBloom, OfTheAdditiveDrawsGivesThePixelsOfOneRedoneWhole) {
     m.SetBlendMode(BlendMode::Additive);
     return m;
   };
-  auto rect = [&](Rect r, const Material& m) {
-    d.SetViewProjection(testing::PixelProjection(kSide, kSide));
-    Vertex v[4] = {{{r.x, r.y, 0}, {}},
-                   {{r.xMax(), r.y, 0}, {}},
-                   {{r.xMax(), r.yMax(), 0}, {}},
-                   {{r.x, r.yMax(), 0}, {}}};
-    std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-    d.DrawVertices(v, indices, m);
-  };
+  auto rect = [&](Rect r, const Material& m) { testing::DrawPictureRect(d, r, m, kSide, kSide); };
   auto drawScene = [&](int frame, bool clear) {
     if (clear) d.Clear(Color{0.05f, 0.02f, 0.1f, 1});
     rect({4, 4, 150, 20}, dim);
@@ -309,10 +298,7 @@ TEST_F(GpuPartialBloom, OfTheAdditiveDrawsGivesThePixelsOfOneRedoneWhole) {
     }
     bloomed(whole, wholeOut, frame);  // not recorded: carried out whole
     Image kept = d.ReadPixels(out.get()), fresh = d.ReadPixels(wholeOut.get());
-    ASSERT_EQ(kept.rgba.size(), fresh.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < kept.rgba.size(); ++i)
-      worst = std::max(worst, std::abs(kept.rgba[i] - fresh.rgba[i]));
+    int worst = testing::WorstChannelDifference(kept, fresh);
     ASSERT_LE(worst, 1);
   }
 }

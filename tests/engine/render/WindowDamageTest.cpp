@@ -268,10 +268,7 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     Image whole = d.ReadPixels(nullptr);
     // A software rasteriser takes a faster path for a rectangle over the whole window than
     // for one cut by a scissor, and the two may round a channel one step apart.
-    ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < kept.rgba.size(); ++i) worst = std::max(worst, std::abs(kept.rgba[i] - whole.rgba[i]));
-    ASSERT_LE(worst, 1);
+    ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
   }
 }
 
