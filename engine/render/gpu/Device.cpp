@@ -315,7 +315,7 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
   if (std::optional<Color> tint = SpriteTint(material)) {
     std::vector<Vertex> tinted(vertices.begin(), vertices.end());
     for (Vertex& v : tinted) v.color = v.color * *tint;
-    DrawVertices(tinted, indices, WithoutTint(material), model, topology);
+    Draw(tinted, indices, WithoutTint(material), model, topology, pass);
     return;
   }
   RenderState state = ResolveState(material);
