@@ -16,6 +16,19 @@ constexpr float kBrightBlurReach = 4;
 int GlowReach(int iterations) { return 4 * iterations + 1; }
 // Sides of the tiles the additive glow is added over, in texels of the glow.
 constexpr int kGlowTile = 2;
+
+// `r`, in a grid of fromWidth x fromHeight, as the cells of a grid of toWidth x toHeight it falls in: every
+// cell any part of it shows in included.
+IntRect Covering(IntRect r, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+  auto scaled = [](int v, int from, int to, bool up) {
+    long long n = static_cast<long long>(v) * to;
+    return static_cast<int>(up ? (n + from - 1) / from : n / from);
+  };
+  int x0 = scaled(r.x, fromWidth, toWidth, false), y0 = scaled(r.y, fromHeight, toHeight, false);
+  int x1 = scaled(r.x + r.width, fromWidth, toWidth, true);
+  int y1 = scaled(r.y + r.height, fromHeight, toHeight, true);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 bool Bloom::PrepareTargets(int width, int height) {
@@ -97,14 +110,8 @@ std::optional<IntRect> Bloom::BeginAdditive(int width, int height, IntRect viewp
   device_.Clear(Color::Black());
   device_.SetAdditiveOnly(&coverage_);
   // The texels under the viewport's pixels, every texel a pixel may fall in included.
-  auto scaled = [](int v, int from, int to, bool up) {
-    long long n = static_cast<long long>(v) * to;
-    return static_cast<int>(up ? (n + from - 1) / from : n / from);
-  };
-  int x0 = scaled(viewport.x, width, w, false), y0 = scaled(viewport.y, height, h, false);
-  int x1 = scaled(viewport.x + viewport.width, width, w, true);
-  int y1 = scaled(viewport.y + viewport.height, height, h, true);
-  return IntRect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  IntRect texels = Covering(viewport, width, height, w, h);
+  return IntRect{texels.x, texels.y, std::max(1, texels.width), std::max(1, texels.height)};
 }
 
 void Bloom::EndAdditive() {
@@ -129,12 +136,8 @@ void Bloom::AddAdditiveGlow(const std::shared_ptr<RenderTarget>& destination) {
   if (parts.empty()) return;
   // The tiles in pixels of the destination, every pixel a tile's texels show in included.
   int w = stages_.front()->Width(), h = stages_.front()->Height();
-  for (IntRect& r : parts) {
-    int x0 = r.x * additiveWidth_ / w, y0 = r.y * additiveHeight_ / h;
-    int x1 = ((r.x + r.width) * additiveWidth_ + w - 1) / w,
-        y1 = ((r.y + r.height) * additiveHeight_ + h - 1) / h;
-    r = IntRect::Intersect({x0, y0, x1 - x0, y1 - y0}, additiveViewport_);
-  }
+  for (IntRect& r : parts)
+    r = IntRect::Intersect(Covering(r, w, h, additiveWidth_, additiveHeight_), additiveViewport_);
   FrameState saved = device_.SaveState();
   device_.SetRenderTarget(destination);
   Material composite(shaders::kBloomComposite);
