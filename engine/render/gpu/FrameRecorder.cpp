@@ -6,6 +6,7 @@
 
 #include "engine/render/gpu/BuiltinShaders.h"
 #include "engine/render/gpu/OpaqueCore.h"
+#include "engine/render/gpu/ScreenBox.h"
 
 namespace engine::gpu {
 
@@ -258,26 +259,10 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   if (c.kind == Kind::Clear) return clip;
   clip = IntRect::Intersect(clip, c.state.viewport);
   if (c.vertexCount == 0) return {clip.x, clip.y, 0, 0};
-  const Mat4 mvp = c.state.viewProjection * c.model;
-  const IntRect& view = c.state.viewport;
-  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (std::size_t i = 0; i < c.vertexCount; ++i) {
-    Vec3 p = geometry_->vertices[c.firstVertex + i].position;
-    float w = mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3);
-    if (!(w > 1e-6f)) return clip;
-    float x = (mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3)) / w;
-    float y = (mvp.at(1, 0) * p.x + mvp.at(1, 1) * p.y + mvp.at(1, 2) * p.z + mvp.at(1, 3)) / w;
-    float px = view.x + (x + 1) * 0.5f * view.width, py = view.y + (y + 1) * 0.5f * view.height;
-    if (i == 0) x0 = x1 = px, y0 = y1 = py;
-    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-  }
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return clip;
-  // Far outside the window, the integers below would overflow; the clip is what counts.
-  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-  int left = static_cast<int>(std::floor(bound(x0))) - 1,
-      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
-  int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
-  return IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
+  ScreenBox box(c.state.viewProjection * c.model, c.state.viewport);
+  for (std::size_t i = 0; i < c.vertexCount; ++i)
+    if (!box.Add(geometry_->vertices[c.firstVertex + i].position)) break;
+  return box.Box(clip);
 }
 
 IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport) {
@@ -321,25 +306,10 @@ bool SameTriangle(const DrawShape& a, std::size_t i, const DrawShape& b, std::si
 // The box of pixels a triangle can touch: its corners on screen, a pixel wider all round,
 // inside the clip (all of the clip when a corner lies behind the eye).
 IntRect TriangleBounds(const DrawShape& s, std::size_t triangle) {
-  const Mat4& m = s.mvp;
-  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (int k = 0; k < 3; ++k) {
-    Vec3 p = Corner(s, triangle, k).position;
-    float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-    if (!(w > 1e-6f)) return s.clip;
-    float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
-    float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-    float px = s.viewport.x + (x + 1) * 0.5f * s.viewport.width,
-          py = s.viewport.y + (y + 1) * 0.5f * s.viewport.height;
-    if (k == 0) x0 = x1 = px, y0 = y1 = py;
-    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-  }
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return s.clip;
-  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-  int left = static_cast<int>(std::floor(bound(x0))) - 1,
-      bottom = static_cast<int>(std::floor(bound(y0))) - 1;
-  int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
-  return IntRect::Intersect(s.clip, {left, bottom, right - left, top - bottom});
+  ScreenBox box(s.mvp, s.viewport);
+  for (int k = 0; k < 3; ++k)
+    if (!box.Add(Corner(s, triangle, k).position)) break;
+  return box.Box(s.clip);
 }
 
 // Where two draws alike in all but their triangles differ: the triangles that differ, paired

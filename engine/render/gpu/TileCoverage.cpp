@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/gpu/ScreenBox.h"
+
 namespace engine::gpu {
 
 void TileCoverage::Reset(int width, int height, int tile) {
@@ -26,31 +28,10 @@ void TileCoverage::MarkTriangles(std::span<const Vertex> vertices, std::span<con
                                  const Mat4& mvp, IntRect viewport, IntRect clip) {
   std::size_t corners = indices.empty() ? vertices.size() : indices.size();
   for (std::size_t t = 0; t + 3 <= corners; t += 3) {
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool behind = false;
-    for (std::size_t k = 0; k < 3; ++k) {
-      Vec3 p = vertices[indices.empty() ? t + k : indices[t + k]].position;
-      float w = mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3);
-      if (!(w > 1e-6f)) {
-        behind = true;
-        break;
-      }
-      float x = (mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3)) / w;
-      float y = (mvp.at(1, 0) * p.x + mvp.at(1, 1) * p.y + mvp.at(1, 2) * p.z + mvp.at(1, 3)) / w;
-      float px = viewport.x + (x + 1) * 0.5f * viewport.width,
-            py = viewport.y + (y + 1) * 0.5f * viewport.height;
-      if (k == 0) x0 = x1 = px, y0 = y1 = py;
-      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-    }
-    if (behind || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
-      Mark(clip);
-      continue;
-    }
-    auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
-    int left = static_cast<int>(std::floor(bound(x0))) - 1,
-        bottom = static_cast<int>(std::floor(bound(y0))) - 1;
-    int right = static_cast<int>(std::ceil(bound(x1))) + 1, top = static_cast<int>(std::ceil(bound(y1))) + 1;
-    Mark(IntRect::Intersect(clip, {left, bottom, right - left, top - bottom}));
+    ScreenBox box(mvp, viewport);
+    for (std::size_t k = 0; k < 3; ++k)
+      if (!box.Add(vertices[indices.empty() ? t + k : indices[t + k]].position)) break;
+    Mark(box.Box(clip));
   }
 }
 
