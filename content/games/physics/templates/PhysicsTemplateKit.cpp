@@ -1,6 +1,6 @@
 #include "content/games/physics/templates/PhysicsTemplateKit.h"
 
-#include "app/games/popping/PixelExactBackdrop.h"
+#include "app/games/common/PixelExactBackdrop.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/games/common/ScreenBoundsManager.h"
-#include "app/games/popping/PixelExactBackdrop.h"
+#include "app/games/common/PixelExactBackdrop.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"

@@ -12,18 +12,14 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace popping {
-
-// Whether a picture `texelsWide` x `texelsHigh` whose corners land at these screen points
-// (pixels) covers exactly one pixel a texel, upright, on the pixel grid.
-bool ShowsTexelPerPixel(engine::Vec3 bottomLeft, engine::Vec3 bottomRight, engine::Vec3 topLeft, float texelsWide,
-                        float texelsHigh);
-
-}  // namespace popping
-
 class PixelExactBackdrop : public engine::Component {
  public:
   std::string TypeName() const override { return "PixelExactBackdrop"; }
+
+  // Whether a picture `texelsWide` x `texelsHigh` whose corners land at these screen points
+  // (pixels) covers exactly one pixel a texel, upright, on the pixel grid.
+  static bool ShowsTexelPerPixel(engine::Vec3 bottomLeft, engine::Vec3 bottomRight, engine::Vec3 topLeft,
+                                 float texelsWide, float texelsHigh);
 
  protected:
   void Start() override { Check(); }

@@ -2,7 +2,7 @@
 // one texel a pixel, upright and on the pixel grid; anything else would alias.
 #include <gtest/gtest.h>
 
-#include "app/games/popping/PixelExactBackdrop.h"
+#include "app/games/common/PixelExactBackdrop.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const Placement kPlacements[] = {
 
 TEST(PixelExactBackdrop, PointSamplesOnlyAPictureShownTexelForPixelOnTheGrid) {
   for (const Placement& p : kPlacements)
-    EXPECT_EQ(popping::ShowsTexelPerPixel(p.bottomLeft, p.bottomRight, p.topLeft, 720, 960), p.exact) << p.what;
+    EXPECT_EQ(PixelExactBackdrop::ShowsTexelPerPixel(p.bottomLeft, p.bottomRight, p.topLeft, 720, 960), p.exact) << p.what;
 }
 
 }  // namespace
