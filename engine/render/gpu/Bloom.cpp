@@ -14,6 +14,11 @@ constexpr float kBrightBlurReach = 4;
 // horizontal and each vertical blur reads 4 texels to each side (the bilinear taps 3.23 out
 // read the texels at 3 and 4), and the composite's bilinear read one more.
 int GlowReach(int iterations) { return 4 * iterations + 1; }
+// The light (max of r, g, b times alpha) up to which the bright cut keeps nothing: the
+// threshold less the knee. A triangle below it cannot glow by itself, so it marks no tile;
+// a few such faded sparks would have to pile onto one texel to make a glow of even a step
+// of the window's colours.
+float FaintLight(const BloomSettings& s) { return std::max(0.0f, s.threshold - std::max(s.softKnee, 0.0f)); }
 // Sides of the tiles the additive glow is added over, in texels of the glow.
 constexpr int kGlowTile = 2;
 
@@ -105,7 +110,7 @@ std::optional<IntRect> Bloom::BeginAdditive(int width, int height, IntRect viewp
   additiveHeight_ = height;
   const std::shared_ptr<RenderTarget>& first = stages_.front();
   int w = first->Width(), h = first->Height();
-  coverage_.Reset(w, h, kGlowTile);
+  coverage_.Reset(w, h, kGlowTile, FaintLight(settings));
   device_.SetRenderTarget(first);
   device_.Clear(Color::Black());
   device_.SetAdditiveOnly(&coverage_);

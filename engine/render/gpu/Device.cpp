@@ -33,6 +33,19 @@ bool LeavesNoTrace(std::span<const Vertex> vertices, const Material& material, c
   return true;
 }
 
+// The most light an additive draw through a built-in shader adds for a vertex colour of 1
+// (the texture at its brightest), where that is known: lets the additive glow leave out
+// triangles too faint to glow. Particles double the vertex colour times the tint (0.5 by
+// default) in colour and in alpha; sprites add the vertex colour times the texture.
+std::optional<float> AdditiveLightScale(const std::string& shader, const Material& material,
+                                        const ShaderSource& source) {
+  if (shader == shaders::kSpritesDefault) return 1.0f;
+  if (shader != shaders::kParticlesAdditive) return std::nullopt;
+  const PropertyValue* set = material.Properties().Find("_TintColor");
+  Color tint = set ? material.GetColor("_TintColor") : source.defaults.GetColor("_TintColor");
+  return 4 * std::max({tint.r, tint.g, tint.b}) * tint.a;
+}
+
 }  // namespace
 
 Device::Device() : recorder_(std::make_unique<FrameRecorder>()), targets_(std::make_unique<TargetMemory>()) {}
@@ -327,7 +340,8 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
     if (state.blend != BlendMode::Additive) return;
     IntRect clip = state_.scissor ? IntRect::Intersect(*state_.scissor, state_.viewport) : state_.viewport;
     if (topology == Topology::Triangles)
-      additiveOnly_->MarkTriangles(vertices, indices, state_.viewProjection * model, state_.viewport, clip);
+      additiveOnly_->MarkTriangles(vertices, indices, state_.viewProjection * model, state_.viewport, clip,
+                                   AdditiveLightScale(it->first, material, it->second.source));
     else
       additiveOnly_->Mark(clip);
   }

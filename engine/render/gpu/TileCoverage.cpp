@@ -7,7 +7,8 @@
 
 namespace engine::gpu {
 
-void TileCoverage::Reset(int width, int height, int tile) {
+void TileCoverage::Reset(int width, int height, int tile, float faint) {
+  faint_ = std::max(faint, 0.0f);
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   tile_ = std::max(tile, 1);
@@ -25,12 +26,26 @@ void TileCoverage::Mark(IntRect pixels) {
 }
 
 void TileCoverage::MarkTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                                 const Mat4& mvp, IntRect viewport, IntRect clip) {
+                                 const Mat4& mvp, IntRect viewport, IntRect clip,
+                                 std::optional<float> lightScale) {
   std::size_t corners = indices.empty() ? vertices.size() : indices.size();
+  auto corner = [&](std::size_t i) -> const Vertex& { return vertices[indices.empty() ? i : indices[i]]; };
+  bool weighed = lightScale && faint_ > 0;
   for (std::size_t t = 0; t + 3 <= corners; t += 3) {
+    if (weighed) {
+      // Colours are interpolated across the triangle, so no point of it is brighter than
+      // its brightest channel at any corner times its highest alpha at any corner.
+      float channel = 0, alpha = 0;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Color& c = corner(t + k).color;
+        channel = std::max({channel, c.r, c.g, c.b});
+        alpha = std::max(alpha, c.a);
+      }
+      if (channel * alpha * *lightScale < faint_) continue;
+    }
     ScreenBox box(mvp, viewport);
     for (std::size_t k = 0; k < 3; ++k)
-      if (!box.Add(vertices[indices.empty() ? t + k : indices[t + k]].position)) break;
+      if (!box.Add(corner(t + k).position)) break;
     Mark(box.Box(clip));
   }
 }

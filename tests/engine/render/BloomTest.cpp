@@ -5,6 +5,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/gpu/Bloom.h"
+#include "engine/render/gpu/BuiltinShaders.h"
 
 namespace engine::gpu::testing {
 namespace {
@@ -140,6 +141,38 @@ TEST_F(GpuAdditiveBloom, BelowTheThresholdNothingIsAddedAndTheDrawingGoesBackToT
   Image image = device().ReadPixels(out.get());
   EXPECT_TRUE(PixelNear(image, 38, 43, {26, 26, 26, 255}, 0));
   EXPECT_TRUE(PixelNear(image, 42, 42, {255, 255, 255, 255}, 1));
+}
+
+// Two sparks through the particles' shader over the grey ground: a lit one and, far to its
+// left, one faded below where the glow begins. Only the lit one marks tiles, and the picture
+// is the same as if both had (the faded one adds nothing to the glow on its own).
+TEST_F(GpuAdditiveBloom, SparksTooFaintToGlowMarkNoTiles) {
+  auto out = device().CreateRenderTarget(64, 64);
+  Bloom bloom(device());
+  bloom.settings = {0.35f, 0.05f, 1.0f, 2, 1, true};  // nothing glows up to 0.3
+  Material sparks(shaders::kParticlesAdditive);
+  auto draw = [&](int width) {
+    DrawPictureRect(device(), {40, 40, 6, 6}, sparks, width, 64, Color{0.9f, 0.9f, 0.9f, 1});
+    DrawPictureRect(device(), {6, 40, 6, 6}, sparks, width, 64, Color{1, 1, 1, 0.28f});
+  };
+  device().SetRenderTarget(out);
+  std::optional<IntRect> glowViewport = bloom.BeginAdditive(64, 64, {0, 0, 64, 64});
+  ASSERT_TRUE(glowViewport);
+  device().SetViewport(*glowViewport);
+  draw(64);
+  bloom.EndAdditive();
+  device().Clear(Color{0.1f, 0.1f, 0.1f, 1});
+  draw(64);
+  bloom.AddAdditiveGlow(out);
+
+  std::vector<IntRect> parts = bloom.Coverage().Rects();
+  ASSERT_FALSE(parts.empty());
+  // In texels of the glow, half the picture's size: the faded spark's tiles would reach texel 0.
+  for (const IntRect& r : parts) EXPECT_GE(r.x, 10) << "a tile round the faded spark";
+  Image image = device().ReadPixels(out.get());
+  EXPECT_GT(image.At(38, 43).r, 26 + 15);                                 // beside the lit spark
+  EXPECT_TRUE(PixelNear(image, 8, 43, Pixel::FromColor(Color{0.38f, 0.38f, 0.38f, 1}), 2));  // the faded one as drawn
+  EXPECT_TRUE(PixelNear(image, 4, 43, {26, 26, 26, 255}, 0));             // and no glow beside it
 }
 
 }  // namespace

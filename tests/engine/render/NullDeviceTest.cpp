@@ -1,4 +1,6 @@
 // The null device: the same interface with no GPU, counting and recording what it is asked.
+#include <optional>
+
 #include "RenderTestSupport.h"
 #include "engine/render/gpu/BuiltinShaders.h"
 #include "engine/render/gpu/TileCoverage.h"
@@ -93,6 +95,42 @@ TEST_F(GpuNullDevice, KeepsOnlyAdditiveDrawsWhileAskedAndMarksWhereTheyLie) {
   EXPECT_FALSE(coverage.Marked(1, 1));
   EXPECT_TRUE(coverage.Marked(3, 0));
   EXPECT_TRUE(coverage.Marked(3, 1));
+}
+
+// A spark at a quarter alpha against a faint limit of 0.3, through each additive shader: the
+// light its colour adds is known for particles (scaled by their tint) and sprites; for any
+// other shader it is not, and the spark is marked whatever its colour.
+TEST_F(GpuNullDevice, WeighsTheLightOfEachAdditiveShaderBeforeLeavingAFadedSparkUnmarked) {
+  struct Case {
+    const char* name;
+    const char* shader;
+    std::optional<Color> tint;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"particles, default tint", shaders::kParticlesAdditive, std::nullopt, false},
+      {"particles, full tint", shaders::kParticlesAdditive, Color{1, 1, 1, 1}, true},
+      {"particles, tint dimmed to a quarter", shaders::kParticlesAdditive, Color{0.25f, 0.25f, 0.25f, 0.5f}, false},
+      {"sprites", shaders::kSpritesDefault, std::nullopt, false},
+      {"a plain colour", shaders::kUnlitColor, std::nullopt, true},
+  };
+  Vertex quad[4] = {{{-1, -1, 0}, {}, {1, 1, 1, 0.25f}},
+                    {{0, -1, 0}, {}, {1, 1, 1, 0.25f}},
+                    {{0, 1, 0}, {}, {1, 1, 1, 0.25f}},
+                    {{-1, 1, 0}, {}, {1, 1, 1, 0.25f}}};
+  std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  device_->SetViewProjection(Mat4{});
+  for (const Case& c : cases) {
+    Material m(c.shader);
+    m.SetBlendMode(BlendMode::Additive);
+    if (c.tint) m.SetColor("_TintColor", *c.tint);
+    TileCoverage coverage;
+    coverage.Reset(16, 8, 4, 0.3f);
+    device_->SetAdditiveOnly(&coverage);
+    device_->DrawVertices(quad, indices, m);
+    device_->SetAdditiveOnly(nullptr);
+    EXPECT_EQ(coverage.Any(), c.marked) << c.name;
+  }
 }
 
 TEST_F(GpuNullDevice, TexturesKeepTheirBytesAndClearsAndBlitsReachThePixels) {

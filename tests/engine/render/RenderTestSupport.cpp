@@ -87,9 +87,10 @@ void DrawPixelRect(Device& device, Rect pixels, const Material& material, Color 
   DrawQuad(device, pixels, material, color, uv);
 }
 
-void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height) {
+void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height,
+                     Color color) {
   device.SetViewProjection(PixelProjection(width, height));
-  DrawQuad(device, pixels, material, Color::White(), {0, 0, 1, 1});
+  DrawQuad(device, pixels, material, color, {0, 0, 1, 1});
 }
 
 int WorstChannelDifference(const Image& a, const Image& b) {

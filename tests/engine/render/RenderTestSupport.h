@@ -46,7 +46,8 @@ void DrawPixelRect(Device& device, Rect pixels, const Material& material, Color 
                    Rect uv = {0, 0, 1, 1});
 // The same in pixel coordinates of a `width` x `height` picture whatever the target's size
 // or viewport (drawing a picture again into a smaller target, as the bloom does).
-void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height);
+void DrawPictureRect(Device& device, Rect pixels, const Material& material, int width, int height,
+                     Color color = Color::White());
 Material SolidColor(Color color);
 
 // Each channel within `tolerance` (in 0..255 steps).

@@ -1,8 +1,11 @@
 // The tiles the additive glow is added over: marks never miss a pixel a triangle can touch,
 // grow by the glow's reach along both axes, and come back as rectangles that cover exactly
-// the marked tiles without overlapping (an overlap would add the glow twice).
+// the marked tiles without overlapping (an overlap would add the glow twice). Triangles too
+// faint to glow are left unmarked when the draw says how much light its colours add.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/gpu/TileCoverage.h"
@@ -89,6 +92,57 @@ TEST(TileCoverage, MarksTheBoxOfEachTriangleAndAllOfTheClipBehindTheEye) {
   EXPECT_TRUE(coverage.Marked(3, 1));
   EXPECT_FALSE(coverage.Marked(4, 1));
   EXPECT_FALSE(coverage.Marked(3, 2));
+}
+
+struct FaintCase {
+  const char* name;
+  Color corners[3];
+  std::optional<float> lightScale;
+  bool marked;
+};
+
+class FaintTriangles : public ::testing::TestWithParam<FaintCase> {};
+
+// The faint limit is 0.3; each case is one triangle over the tiles (1, 1) to (2, 2).
+TEST_P(FaintTriangles, AreLeftUnmarkedOnlyWhenNoPointOfThemCanBeBrightEnough) {
+  TileCoverage coverage;
+  coverage.Reset(64, 64, 8, 0.3f);
+  auto at = [](float px, float py, Color c) { return Vertex{{-1 + px / 32, -1 + py / 32, 0}, {}, c}; };
+  const Color* c = GetParam().corners;
+  std::vector<Vertex> vertices = {at(10, 10, c[0]), at(20, 10, c[1]), at(10, 20, c[2])};
+  coverage.MarkTriangles(vertices, {}, Mat4{}, {0, 0, 64, 64}, {0, 0, 64, 64}, GetParam().lightScale);
+  EXPECT_EQ(coverage.Marked(1, 1), GetParam().marked);
+  EXPECT_EQ(coverage.Any(), GetParam().marked);
+}
+
+constexpr Color kFaded{1, 1, 1, 0.2f}, kLit{1, 1, 1, 1}, kDim{0.2f, 0.2f, 0.2f, 1};
+INSTANTIATE_TEST_SUITE_P(
+    Lights, FaintTriangles,
+    ::testing::Values(FaintCase{"faded all round", {kFaded, kFaded, kFaded}, 1.0f, false},
+                      FaintCase{"faded but the shader doubles it", {kFaded, kFaded, kFaded}, 2.0f, true},
+                      FaintCase{"light unknown", {kFaded, kFaded, kFaded}, std::nullopt, true},
+                      FaintCase{"dim all round", {kDim, kDim, kDim}, 1.0f, false},
+                      FaintCase{"one lit corner", {kFaded, kLit, kFaded}, 1.0f, true},
+                      // Bright red at one corner, opaque at another: weighed together, an upper bound.
+                      FaintCase{"colour and alpha at different corners",
+                                {Color{0.6f, 0, 0, 0.2f}, Color{0.1f, 0.1f, 0.1f, 1}, kFaded},
+                                1.0f, true},
+                      FaintCase{"just below the limit", {Color{0.29f, 0, 0, 1}, kDim, kDim}, 1.0f, false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST(TileCoverage, WithoutAFaintLimitEveryTriangleIsMarked) {
+  TileCoverage coverage;
+  coverage.Reset(64, 64, 8);
+  std::vector<Vertex> vertices = {{{-0.5f, -0.5f, 0}, {}, Color{0, 0, 0, 0}},
+                                  {{0, -0.5f, 0}, {}, Color{0, 0, 0, 0}},
+                                  {{-0.5f, 0, 0}, {}, Color{0, 0, 0, 0}}};
+  coverage.MarkTriangles(vertices, {}, Mat4{}, {0, 0, 64, 64}, {0, 0, 64, 64}, 1.0f);
+  EXPECT_TRUE(coverage.Any());
 }
 
 }  // namespace
