@@ -40,14 +40,18 @@ void ScriptRunner::StepSeconds(float seconds) {
 // Closes the open mark with a line for the benchmarks, and opens the next.
 void ScriptRunner::MarkCpu() {
   double now = ProcessCpuSeconds();
+  auto wallNow = std::chrono::steady_clock::now();
   long long frames = _frames - _markFrames;
   if (_markCpu && frames > 0) {
-    char line[128];
-    std::snprintf(line, sizeof line, "CPU: %.3f ms per frame over %lld frames",
-                  (now - *_markCpu) * 1000 / static_cast<double>(frames), frames);
+    const double wallMs = std::chrono::duration<double, std::milli>(wallNow - _markWall).count();
+    char line[160];
+    std::snprintf(line, sizeof line, "CPU: %.3f ms per frame over %lld frames, %.3f ms wall per frame",
+                  (now - *_markCpu) * 1000 / static_cast<double>(frames), frames,
+                  wallMs / static_cast<double>(frames));
     _host.Print(line);
   }
   _markCpu = now;
+  _markWall = wallNow;
   _markFrames = _frames;
 }
 

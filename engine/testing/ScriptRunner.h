@@ -2,6 +2,7 @@
 // Runs a parsed script against a world stepped at 60 frames per second. What a command
 // does to input, the screen and the output is the host's business, so tests and the
 // `wendrix --headless` executable share this loop.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class ScriptRunner {
   // The open cpu-mark: process CPU seconds (every thread, a software rasteriser's too) and
   // frames stepped when it was set.
   std::optional<double> _markCpu;
+  std::chrono::steady_clock::time_point _markWall;  // when the open mark began
   long long _frames = 0, _markFrames = 0;
 };
 

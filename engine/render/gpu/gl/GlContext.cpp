@@ -13,19 +13,14 @@ namespace engine::gpu::gl {
 
 namespace {
 
-// Mesa's software rasteriser starts a thread per core by default. A frame of this toy is a
-// few hundred tiles, mostly a small changed region, and every extra thread costs wake-ups
-// and hand-overs each frame: on a 15-core machine 15 threads spent about a third more CPU
-// per frame than 4, for no frame finished sooner that anyone could see. A value the user
-// set is left alone.
-void LimitSoftwareRasteriserThreads() {
+void LimitSoftwareRasteriserThreads(int width, int height) {
   if (std::getenv("LP_NUM_THREADS")) return;
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 4u)).c_str(), 0);
+  setenv("LP_NUM_THREADS", std::to_string(SoftwareRasteriserThreads(width, height, cores)).c_str(), 0);
 }
 
-bool StartVideo(bool headless) {
-  LimitSoftwareRasteriserThreads();
+bool StartVideo(bool headless, int width, int height) {
+  LimitSoftwareRasteriserThreads(width, height);
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   std::string first = SDL_GetError();
@@ -62,9 +57,17 @@ void SetAttributes(bool es) {
 
 }  // namespace
 
+int SoftwareRasteriserThreads(int width, int height, unsigned cores) {
+  constexpr long long kOwnThreadPixels = 1'000'000;  // up to this, the calling thread draws
+  constexpr unsigned kMostThreads = 4;
+  const long long pixels = static_cast<long long>(std::max(width, 0)) * std::max(height, 0);
+  if (pixels <= kOwnThreadPixels) return 0;
+  return static_cast<int>(std::min(std::max(cores, 1u), kMostThreads));
+}
+
 std::unique_ptr<GlContext> GlContext::Open(const DeviceOptions& options) {
   std::unique_ptr<GlContext> context(new GlContext());
-  if (!StartVideo(options.headless)) return nullptr;
+  if (!StartVideo(options.headless, options.width, options.height)) return nullptr;
   context->videoStarted_ = true;
   bool tryCore = options.profile != GlProfile::Es30, tryEs = options.profile != GlProfile::Core33;
   if (!(tryCore && context->TryProfile(options, false)) && !(tryEs && context->TryProfile(options, true))) {

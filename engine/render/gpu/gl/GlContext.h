@@ -14,6 +14,17 @@
 
 namespace engine::gpu::gl {
 
+// How many threads Mesa's software rasteriser should start (its LP_NUM_THREADS) for a window
+// of `width` x `height` pixels on a machine of `cores` cores; 0 draws in the calling thread.
+// Every thread costs wake-ups and hand-overs each frame, whatever it draws. At 540 x 960 the
+// calling thread alone spent the least CPU on every screen measured (a quarter less than four
+// threads for the fireworks, half for the glow drawing), in 0.8 to 3 ms a frame, far inside a
+// 60 Hz frame. A window of more than a million pixels gets up to four threads, which keep its
+// heaviest frames (9 ms in one thread at 1080 x 1920) short; more spent a third more CPU for
+// no frame finished sooner. Chosen once, for the window's size when it opens; a value the
+// user set in LP_NUM_THREADS is left alone.
+int SoftwareRasteriserThreads(int width, int height, unsigned cores);
+
 class GlContext {
  public:
   // nullptr, with the reason logged, when no window or context can be made.
