@@ -9,6 +9,8 @@
 #include "ShellFixture.h"
 #include "app/shell/ReceivedCallingManager.h"
 #include "content/data/AllGames.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gpu/Texture.h"
 #include "tests/kit/BakedContent.h"
 
 using namespace engine;
@@ -46,7 +48,9 @@ struct LeavingGames : ShellFixture {
     ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("GameFrame/BackButton") != nullptr; }, 30)) << game;
     Press("GameFrame/BackButton");
     ASSERT_TRUE(StepUntil([this] { return InScene(content::scenes::kSelectionSceneIndex); }, 6)) << game;
-    tw.StepSeconds(2);
+    // What the renderer keeps for a while in case the screen wants it again goes after
+    // kPostIdleFrames (the glow's targets, programs the list does not draw with).
+    tw.StepSeconds(1.5f * RenderSystem::kPostIdleFrames / 60);
   }
 };
 
@@ -56,12 +60,15 @@ TEST_F(LeavingGames, EveryGameLeavesNothingItLoadedHeldOnceTheListIsBack) {
   ReceivedCallingManager::instance()->doRecieveCall = false;
   tw.StepSeconds(2);
   const std::vector<std::string> list = Held();
+  // Textures made outside the catalogue too: render targets, glyph pages, painted canvases.
+  const std::size_t textures = gpu::Texture::LiveCount();
   ASSERT_FALSE(list.empty());
   for (const auto& game : content::data::AllGames()) {
     PlayAndLeave(game.name);
     if (HasFatalFailure()) return;
     ReceivedCallingManager::instance()->doRecieveCall = false;
     EXPECT_EQ(Extra(list, Held()), "") << game.name << " left these held";
+    EXPECT_EQ(gpu::Texture::LiveCount(), textures) << game.name << " left textures alive";
   }
 }
 
