@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -266,6 +267,16 @@ int AssetCatalog::UnloadUnusedAssets() {
   // than staying in the heap's free lists until something else fits there.
   malloc_trim(0);
   return n;
+}
+
+std::vector<std::string> AssetCatalog::HeldAddresses() const {
+  std::vector<std::string> out;
+  for (const auto& [address, shared] : _shared)
+    if (!shared.value.expired()) out.push_back(address);
+  for (const auto& [address, cached] : _cache)
+    if (!_shared.count(address)) out.push_back(address);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::string AssetCatalog::RelativePath(const AssetLocation& l) const {

@@ -72,6 +72,9 @@ class AssetCatalog : public System {
   // screens before freed back to the system (called after every change of screen).
   int UnloadUnusedAssets();
   std::size_t CachedCount() const { return _cache.size(); }
+  // Addresses of the loaded assets someone still holds (a handle, or any shared pointer
+  // to the asset), sorted: what a screen left behind shows here after it has gone.
+  std::vector<std::string> HeldAddresses() const;
 
   void AfterRoutines(float dt, float unscaledDt) override;
 

@@ -13,11 +13,19 @@
 
 namespace engine {
 
-Physics2D::Physics2D()
-    : _contacts(std::make_unique<physics::ContactQueue>(_layers)),
-      _world(std::make_unique<b2World>(physics::ToB2(_gravity))) {
+Physics2D::Physics2D() : _contacts(std::make_unique<physics::ContactQueue>(_layers)) { StartWorld(); }
+
+void Physics2D::StartWorld() {
+  _world = std::make_unique<b2World>(physics::ToB2(_gravity));
   _world->SetContactListener(_contacts.get());
   _world->SetContactFilter(_contacts.get());
+}
+
+void Physics2D::OnSceneUnloaded(Scene&) {
+  if (_busy || !_bodies.empty() || !_colliders.empty() || _world->GetBodyCount() > 0) return;
+  _world->SetContactListener(nullptr);
+  _world->SetContactFilter(nullptr);
+  StartWorld();
 }
 
 Physics2D::~Physics2D() {

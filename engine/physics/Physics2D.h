@@ -66,6 +66,11 @@ class Physics2D : public System {
 
   // --- stepping
   void FixedStep(float dt) override;
+  // Box2D's world keeps every block it ever handed out (bodies, fixtures, contacts, tree
+  // nodes) for reuse, so after a screen with many bodies it holds their peak for the rest
+  // of the run. A scene unload that leaves no body behind starts a fresh world, which
+  // gives that memory back.
+  void OnSceneUnloaded(Scene& scene) override;
   // One step of `dt` seconds: sync, step, write back, callbacks.
   void Simulate(float dt);
   // Moves bodies to transforms that game code moved, now rather than before the next step
@@ -100,6 +105,7 @@ class Physics2D : public System {
   void Register(Collider2D* c);
   void Unregister(Collider2D* c);
   void RefilterAll();
+  void StartWorld();  // a fresh Box2D world with our gravity, contact listener and filter
   bool Accepts(const Collider2D& c, std::uint32_t mask) const;
 
   std::vector<RaycastHit2D> CastRay(Vec2 origin, Vec2 direction, float distance, int layerMask,

@@ -254,7 +254,7 @@ void RenderSystem::RenderFrame() {
   _device->SetRenderTarget(nullptr);
   if (!windowCleared) _device->Clear(gpu::ClearValues{Color::Black(), true, std::uint8_t{0}});
 
-  _postWanted = false;
+  _postWanted = _bloomWanted = false;
   for (Camera* c : g.cameras)
     if (c->renderType == CameraRenderType::Base) RenderBaseCamera(*c, g);
   RenderOverlays(g);
@@ -265,6 +265,9 @@ void RenderSystem::RenderFrame() {
     _post.reset();
     _postDepthStencil = false;
   }
+  _framesWithoutBloom = _bloomWanted ? 0 : _framesWithoutBloom + 1;
+  if (_bloom && _bloom->GlowTarget() && _framesWithoutBloom > kPostIdleFrames)
+    _bloom = std::make_unique<gpu::Bloom>(*_device);
 }
 
 std::shared_ptr<gpu::RenderTarget> RenderSystem::PostTarget(int width, int height) {
@@ -294,6 +297,7 @@ void RenderSystem::RenderBaseCamera(Camera& base, const Gathered& g) {
   if (viewport.Empty()) return;
   float aspect = base.aspect();
 
+  if (base.bloomEnabled && _bloom) _bloomWanted = true;
   if (base.bloomEnabled && _bloom && base.bloom.additiveOnly) {
     // The glow first, so that the picture and the glow added onto it go to the rasteriser together.
     _bloom->settings = base.bloom;

@@ -85,7 +85,8 @@ class RenderSystem : public System {
   const RenderCounts& lastFrameCounts() const { return _counts; }
   // The window-sized target a glowing camera draws its picture into is let go once no
   // camera has wanted it for this many rendered frames (the glowing game is gone), and made
-  // again by the next that wants it.
+  // again by the next that wants it; so is the glow's chain of smaller targets, once no
+  // camera has glowed for as long.
   static constexpr int kPostIdleFrames = 300;
   bool HoldsPostTarget() const { return _post != nullptr; }
   // The world's frame number of the last rendered frame (-1 before the first).
@@ -119,6 +120,8 @@ class RenderSystem : public System {
   bool _postDepthStencil = false;            // a camera stack drawn into it tested depth or stencil
   int _framesWithoutPost = 0;  // frames rendered since a camera last drew through _post
   bool _postWanted = false;    // a camera of the frame being rendered drew through _post
+  int _framesWithoutBloom = 0;  // frames rendered since a camera last glowed
+  bool _bloomWanted = false;    // a camera of the frame being rendered glowed
   std::shared_ptr<gpu::Texture> _particleTexture;
   PixelSize _fallbackSize{1080, 1920};
   PixelSize _lastFrameSize{};

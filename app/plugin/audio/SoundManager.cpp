@@ -26,10 +26,14 @@ void SoundManager::Awake() {
     if (self && attribute == PrefsAttribute::MusicStatus && self->_bgAudioSource)
       self->_bgAudioSource->SetVolume(on ? 1.0f : 0.0f);
   });
+  _sceneUnloadedListener = engine::World::Current().sceneUnloaded.Add([self](engine::Scene&) {
+    if (self) self->EndScreenSounds();
+  });
 }
 
 void SoundManager::OnDestroy() {
   SavedPrefsHandler::OnStatusChanged().Remove(_musicSwitchListener);
+  engine::World::Current().sceneUnloaded.Remove(_sceneUnloadedListener);
   if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 
@@ -64,6 +68,22 @@ void SoundManager::ResumeBgMusic() {
     _bgAudioSource->UnPause();
   else
     _bgAudioSource->Play();
+}
+
+void SoundManager::EndScreenSounds() {
+  if (_bgAudioSource) {
+    _bgAudioSource->Stop();
+    _bgAudioSource->SetClip(nullptr);
+  }
+  _pausedForBackground = false;
+  // The temporaries are the other sources on this object; one that loops never falls
+  // silent by itself. Stopped, its clean-up routine destroys it on the next frame.
+  for (auto* source : gameObject().GetComponents<engine::AudioSource>())
+    if (source != _bgAudioSource.Get() && source->loop()) {
+      source->SetLoop(false);
+      source->Stop();
+      source->SetClip(nullptr);
+    }
 }
 
 engine::AudioSource* SoundManager::PlaySound(Clip clip) { return AddTemporary(std::move(clip), true); }

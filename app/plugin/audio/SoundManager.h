@@ -2,6 +2,9 @@
 // The games' persistent sound player: their music, and effects that each get a
 // temporary audio source the caller may loop, stop or wait for, and which removes
 // itself when it falls silent. The music follows the music switch while it plays.
+// What a game plays belongs to its screen: when a scene is unloaded the games' music
+// stops and lets go of its clip, and any effect still looping is stopped (it would
+// otherwise play, and hold its clip, on every screen after).
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +20,8 @@ class SoundManager : public engine::Component {
   void PlayBgMusic(Clip bgClip);
   void PauseBgMusic();
   void ResumeBgMusic();
+  // Stops the music and the looping effects and drops their clips (at every scene unload).
+  void EndScreenSounds();
   engine::AudioSource* PlaySound(Clip clip);
   // Heard even with sounds switched off (animal voices).
   engine::AudioSource* PlaySound_Voice(Clip clip);
@@ -35,5 +40,6 @@ class SoundManager : public engine::Component {
   static engine::Ref<SoundManager>& InstanceRef();
   engine::Ref<engine::AudioSource> _bgAudioSource;
   std::uint64_t _musicSwitchListener = 0;  // on SavedPrefsHandler::OnStatusChanged
+  std::uint64_t _sceneUnloadedListener = 0;  // on World::sceneUnloaded
   bool _pausedForBackground = false;
 };

@@ -12,8 +12,18 @@ std::uint64_t NextResourceId() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+namespace {
+std::atomic<std::size_t> live{0};
+}  // namespace
+
 Texture::Texture(int width, int height, TextureOptions options)
-    : width_(width), height_(height), options_(options), id_(NextResourceId()) {}
+    : width_(width), height_(height), options_(options), id_(NextResourceId()) {
+  ++live;
+}
+
+Texture::~Texture() { --live; }
+
+std::size_t Texture::LiveCount() { return live.load(); }
 
 std::string Texture::Label() const {
   return name_.empty() ? std::to_string(width_) + "x" + std::to_string(height_) + " texture"

@@ -2,6 +2,7 @@
 // A 2D RGBA8 texture. With the OpenGL device its pixels live in GPU memory (a CPU copy is
 // made only by ReadPixels); with the null device they live in CPU memory. Create
 // textures through Device; they stay valid (and harmless) after the device is gone.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,7 +18,7 @@ namespace engine::gpu {
 class Texture {
  public:
   Texture(int width, int height, TextureOptions options);
-  virtual ~Texture() = default;
+  virtual ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -36,6 +37,9 @@ class Texture {
   // coordinates (0..1, v = 0 at the bottom); empty when the picture has none (see
   // OpaqueCore.h, which draws it without blending).
   Rect OpaqueCoreUv() const;
+  // Textures alive in the process, on every device: what a screen left behind after it
+  // has gone shows as a count that does not come back down.
+  static std::size_t LiveCount();
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The name, or the size when it has none: for log lines.

@@ -4,6 +4,7 @@
 
 #include "app/plugin/audio/SoundManager.h"
 #include "app/plugin/settings/SavedPrefsHandler.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -113,4 +114,38 @@ TEST_F(FreshPrefs, GamesMusicFollowsTheMusicSwitchWhilePlaying) {
   EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 0);
   SavedPrefsHandler::SetPrefValue(PrefsAttribute::MusicStatus, true);
   EXPECT_FLOAT_EQ(sm->bgSource()->volume(), 1);
+}
+
+// The games' player outlives every screen, so what a game left playing on it (its music,
+// an effect set looping when the game ended mid-ring) would go on sounding, and holding
+// its decoded clip, on the home screen and after.
+TEST_F(FreshPrefs, LeavingAScreenEndsItsMusicAndLoopingEffectsAndLetsGoOfTheirClips) {
+  engine::SceneManager::Register(3, "GameScreen", [](engine::Scene&) {});
+  auto* go = engine::GameObject::Create("SoundManager");
+  go->AddComponent<engine::AudioSource>();
+  auto* sm = go->AddComponent<SoundManager>();
+  engine::DontDestroyOnLoad(go);
+
+  auto music = Clip(3), ring = Clip(0.2f), tap = Clip(0.5f);
+  std::weak_ptr<const engine::audio::AudioClip> musicHeld = music, ringHeld = ring;
+  sm->PlayBgMusic(std::move(music));
+  engine::Ref<engine::AudioSource> looping = sm->PlaySound(std::move(ring));
+  looping->SetLoop(true);
+  engine::Ref<engine::AudioSource> effect = sm->PlaySound(tap);
+  tw.StepSeconds(0.3f);
+  ASSERT_TRUE(looping && looping->isPlaying());
+
+  engine::SceneManager::LoadSceneAsync(3);
+  tw.Step(2);
+  EXPECT_FALSE(sm->bgSource()->isPlaying());
+  EXPECT_EQ(sm->bgSource()->clip(), nullptr);
+  EXPECT_TRUE(musicHeld.expired());
+  EXPECT_FALSE(looping);  // stopped, and gone as a stopped effect goes
+  EXPECT_TRUE(ringHeld.expired());
+  ASSERT_TRUE(effect);  // a short effect plays out across the change
+  EXPECT_TRUE(effect->isPlaying());
+
+  sm->PlayBgMusic(Clip(0.3f));  // the next game's music plays as before
+  tw.Step();
+  EXPECT_TRUE(sm->bgSource()->isPlaying());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PhysicsTestKit.h"
+#include "engine/core/Scene.h"
 
 namespace physics_test {
 namespace {
@@ -184,6 +185,43 @@ TEST_F(PhysicsContacts, DisablingAColliderEndsItsContactsForTheOtherSideOnly) {
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0.5f}), nullptr);
   StepPhysics(20);
   EXPECT_LT(box->position().y, 0);  // nothing holds it up any more
+}
+
+// A scene unload with no body left starts Box2D over (its allocator gives back what the
+// last screen's bodies took); the next scene must not notice: the gravity, the layer
+// matrix and the contact callbacks carry over. A body that outlives the scene keeps the
+// world it is in, and its motion.
+TEST_F(PhysicsContacts, TheNextSceneFallsCollidesAndFiltersAsBeforeWhateverTheLastLeftBehind) {
+  for (bool keepABody : {false, true}) {
+    engine::testing::TestWorld world;
+    events.clear();
+    Physics2D& p = Physics2D::Current();
+    SceneManager::Register(1, "Next", [](Scene&) {});
+    p.SetGravity({0, -4});
+    p.IgnoreLayerCollision(3, 0);
+    for (int i = 0; i < 50; ++i) Ball("Crowd" + std::to_string(i), {static_cast<float>(i), 3});
+    Rigidbody2D* kept = keepABody ? Ball("Kept", {100, 50}) : nullptr;
+    if (kept) DontDestroyOnLoad(&kept->gameObject());
+    world.Step(10, 0.02f);
+    const float keptSpeed = kept ? kept->velocity().y : 0;
+
+    SceneManager::LoadSceneAsync(1);
+    world.Step(2, 0.0f);
+    EXPECT_EQ(p.bodyCount(), keepABody ? 1u : 0u);
+    if (kept) {
+      EXPECT_NEAR(kept->velocity().y, keptSpeed, 1e-4f);
+    }
+
+    Listen(Ground()->gameObject());
+    Rigidbody2D* box = DynamicBox("Box", {0, 2});
+    Rigidbody2D* ghost = DynamicBox("Ghost", {3, 2}, {1, 1}, 3);
+    world.Step(25, 0.02f);  // 0.5 s under the scene's gravity, not the default
+    EXPECT_NEAR(box->velocity().y, -4 * 0.5f, 0.05f) << keepABody;
+    world.Step(150, 0.02f);
+    EXPECT_NEAR(box->position().y, 0.5f, 0.02f) << keepABody;
+    EXPECT_EQ(Count("Ground: enter Box"), 1) << keepABody;
+    EXPECT_LT(ghost->position().y, -2) << keepABody;  // its layer still ignores the ground
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gl/GlDevice.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -199,7 +201,9 @@ void GlDevice::ScheduleShaderRelease(int frames) {
 // Each linked program holds the driver's compiled code and the variants it made of it for
 // the render states it met (hundreds of kilobytes to megabytes each on llvmpipe); a game's
 // programs would otherwise stay for the rest of the run. The stream buffers start small
-// again too: a game's large meshes had grown them.
+// again too: a game's large meshes had grown them. The driver frees mostly small blocks here,
+// still in use when the heap was trimmed at the change of screen; it is trimmed again so
+// that the pages they leave wholly free go back to the system too.
 void GlDevice::ReleaseProgramsUnusedSince(std::uint64_t frame) {
   int released = 0;
   for (ProgramSlot& slot : programs_) {
@@ -210,6 +214,7 @@ void GlDevice::ReleaseProgramsUnusedSince(std::uint64_t frame) {
   }
   vertexCapacity_ = indexCapacity_ = 0;
   if (released > 0) Log::Info("GPU: " + std::to_string(released) + " shader programs no longer drawn with let go");
+  malloc_trim(0);
 }
 
 int GlDevice::ProgramsBuilt() const {

@@ -71,11 +71,14 @@ TEST_F(CameraTargets, OverlayCameraDrawsOverItsBaseAndBloomGlowsAroundBrightSpri
   EXPECT_TRUE(PixelNear(glowing, 2, 60, {26, 26, 26, 255}));   // the dim background does not glow
 }
 
-// The window-sized picture a glowing camera draws into goes once no camera has glowed for a
-// while (the glowing game is gone), and glowing again makes it again.
+// The window-sized picture a glowing camera draws into, and the glow's smaller targets, go
+// once no camera has glowed for a while (the glowing game is gone), and glowing again makes
+// them again.
 TEST_F(CameraTargets, TheGlowsPictureGoesWhenNoCameraGlowsAndComesBackWithTheGlow) {
   Camera* base = AddCamera(4, Color{0.1f, 0.1f, 0.1f, 1});
   AddSprite("Bright", SolidSprite(Color::White(), 1), {-1.5f, 0, 0});
+  tw.Step();
+  const std::size_t texturesWithoutGlow = gpu::Texture::LiveCount();
   base->bloomEnabled = true;
   base->bloom.threshold = 0.5f;
   base->bloom.intensity = 2;
@@ -88,6 +91,7 @@ TEST_F(CameraTargets, TheGlowsPictureGoesWhenNoCameraGlowsAndComesBackWithTheGlo
   EXPECT_TRUE(render.HoldsPostTarget()) << "kept while the glow may come back";
   tw.Step(2);
   EXPECT_FALSE(render.HoldsPostTarget());
+  EXPECT_EQ(gpu::Texture::LiveCount(), texturesWithoutGlow) << "the glow's chain went too";
   EXPECT_NEAR(Frame().At(26, 32).g, 26, 2) << "no glow";
 
   base->bloomEnabled = true;
