@@ -13,6 +13,16 @@
 namespace engine::gpu {
 namespace {
 
+// A case's name as a test name: its words joined by underscores.
+struct CaseName {
+  std::string operator()(const auto& info) const {
+    std::string name = info.param.name;
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    return name;
+  }
+};
+
 // How many of the rectangles cover each pixel of a width x height target.
 std::vector<int> Layers(const std::vector<IntRect>& rects, int width, int height) {
   std::vector<int> layers(static_cast<std::size_t>(width) * height, 0);
@@ -52,12 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RectsCase{"two that grow into one", {{4, 4, 2, 2}, {16, 8, 2, 2}}, 5},
                       RectsCase{"staggered rows", {{0, 0, 8, 4}, {4, 4, 8, 4}, {0, 8, 8, 4}}, 0},
                       RectsCase{"everything", {{-5, -5, 100, 100}}, 2}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName{});
 
 TEST(TileCoverage, GrowsBySquareReachRoundedUpToWholeTiles) {
   TileCoverage coverage;
@@ -128,12 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Color{0.6f, 0, 0, 0.2f}, Color{0.1f, 0.1f, 0.1f, 1}, kFaded},
                                 1.0f, true},
                       FaintCase{"just below the limit", {Color{0.29f, 0, 0, 1}, kDim, kDim}, 1.0f, false}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName{});
 
 TEST(TileCoverage, WithoutAFaintLimitEveryTriangleIsMarked) {
   TileCoverage coverage;
