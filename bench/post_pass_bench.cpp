@@ -54,13 +54,17 @@ void Run(benchmark::State& state, F&& pass) {
   }
 }
 
+// A pass of `shader` reading `source` over the whole of `target` (the window when null).
+void Pass(Setup& s, const char* shader, const std::shared_ptr<RenderTarget>& source,
+          const std::shared_ptr<RenderTarget>& target) {
+  Material m(shader);
+  m.SetTexture("_MainTex", source->ColorTexture());
+  s.device->SetRenderTarget(target);
+  s.device->DrawFullscreen(m);
+}
+
 void BM_PostCopyToWindow(benchmark::State& state) {
-  Run(state, [](Setup& s) {
-    Material m(shaders::kUnlitTexture);
-    m.SetTexture("_MainTex", s.picture->ColorTexture());
-    s.device->SetRenderTarget(nullptr);
-    s.device->DrawFullscreen(m);
-  });
+  Run(state, [](Setup& s) { Pass(s, shaders::kUnlitTexture, s.picture, nullptr); });
 }
 
 void BM_PostBlitToWindow(benchmark::State& state) {
@@ -78,39 +82,19 @@ void BM_PostCompositeOnto(benchmark::State& state) {
 }
 
 void BM_PostGlowAdded(benchmark::State& state) {
-  Run(state, [](Setup& s) {
-    Material m(shaders::kBloomComposite);
-    m.SetTexture("_MainTex", s.glow->ColorTexture());
-    s.device->SetRenderTarget(nullptr);
-    s.device->DrawFullscreen(m);
-  });
+  Run(state, [](Setup& s) { Pass(s, shaders::kBloomComposite, s.glow, nullptr); });
 }
 
 void BM_PostBrightPass(benchmark::State& state) {
-  Run(state, [](Setup& s) {
-    Material m(shaders::kBloomBrightPass);
-    m.SetTexture("_MainTex", s.picture->ColorTexture());
-    s.device->SetRenderTarget(s.small);
-    s.device->DrawFullscreen(m);
-  });
+  Run(state, [](Setup& s) { Pass(s, shaders::kBloomBrightPass, s.picture, s.small); });
 }
 
 void BM_PostBlur(benchmark::State& state) {
-  Run(state, [](Setup& s) {
-    Material m(shaders::kBloomBlur);
-    m.SetTexture("_MainTex", s.small->ColorTexture());
-    s.device->SetRenderTarget(s.glow);
-    s.device->DrawFullscreen(m);
-  });
+  Run(state, [](Setup& s) { Pass(s, shaders::kBloomBlur, s.small, s.glow); });
 }
 
 void BM_PostBrightBlur(benchmark::State& state) {
-  Run(state, [](Setup& s) {
-    Material m(shaders::kBloomBrightBlur);
-    m.SetTexture("_MainTex", s.small->ColorTexture());
-    s.device->SetRenderTarget(s.glow);
-    s.device->DrawFullscreen(m);
-  });
+  Run(state, [](Setup& s) { Pass(s, shaders::kBloomBrightBlur, s.small, s.glow); });
 }
 
 void BM_PostClearWindow(benchmark::State& state) {
