@@ -1,5 +1,5 @@
 // What each full-screen pass of the camera's post path costs at 540 x 960 on whatever GPU is
-// there (llvmpipe in CI, where it is CPU time of the rasteriser's threads, hence the
+// there (llvmpipe in CI, where it is CPU time of the rasteriser, in its threads or the drawing thread, hence the
 // process CPU time): a copy of the picture to the window, the bloom's composite written
 // whole, the glow added on top, the bright pass and one blur at a quarter of the size (and the two in one),
 // and a clear of the window for what any pass costs the rasteriser's threads.

@@ -15,8 +15,8 @@ namespace {
 
 void LimitSoftwareRasteriserThreads(int width, int height) {
   if (std::getenv("LP_NUM_THREADS")) return;
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  setenv("LP_NUM_THREADS", std::to_string(SoftwareRasteriserThreads(width, height, cores)).c_str(), 0);
+  const int threads = SoftwareRasteriserThreads(width, height, std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 bool StartVideo(bool headless, int width, int height) {
