@@ -22,18 +22,6 @@ float FaintLight(const BloomSettings& s) { return std::max(0.0f, s.threshold - s
 // Sides of the tiles the additive glow is added over, in texels of the glow.
 constexpr int kGlowTile = 2;
 
-// `r`, in a grid of fromWidth x fromHeight, as the cells of a grid of toWidth x toHeight it falls in: every
-// cell any part of it shows in included.
-IntRect Covering(IntRect r, int fromWidth, int fromHeight, int toWidth, int toHeight) {
-  auto scaled = [](int v, int from, int to, bool up) {
-    long long n = static_cast<long long>(v) * to;
-    return static_cast<int>(up ? (n + from - 1) / from : n / from);
-  };
-  int x0 = scaled(r.x, fromWidth, toWidth, false), y0 = scaled(r.y, fromHeight, toHeight, false);
-  int x1 = scaled(r.x + r.width, fromWidth, toWidth, true);
-  int y1 = scaled(r.y + r.height, fromHeight, toHeight, true);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
 }  // namespace
 
 bool Bloom::PrepareTargets(int width, int height) {
@@ -115,7 +103,7 @@ std::optional<IntRect> Bloom::BeginAdditive(int width, int height, IntRect viewp
   device_.Clear(Color::Black());
   device_.SetAdditiveOnly(&coverage_);
   // The texels under the viewport's pixels, every texel a pixel may fall in included.
-  IntRect texels = Covering(viewport, width, height, w, h);
+  IntRect texels = IntRect::Covering(viewport, width, height, w, h);
   return IntRect{texels.x, texels.y, std::max(1, texels.width), std::max(1, texels.height)};
 }
 
@@ -136,19 +124,16 @@ void Bloom::EndAdditive() {
 }
 
 void Bloom::AddAdditiveGlow(const std::shared_ptr<RenderTarget>& destination) {
-  if (stages_.size() < 3) return;
-  std::vector<IntRect> parts = coverage_.Rects();
-  if (parts.empty()) return;
-  // The tiles in pixels of the destination, every pixel a tile's texels show in included.
-  int w = stages_.front()->Width(), h = stages_.front()->Height();
-  for (IntRect& r : parts)
-    r = IntRect::Intersect(Covering(r, w, h, additiveWidth_, additiveHeight_), additiveViewport_);
+  if (stages_.size() < 3 || !coverage_.Any()) return;
   FrameState saved = device_.SaveState();
   device_.SetRenderTarget(destination);
+  device_.SetViewport({0, 0, additiveWidth_, additiveHeight_});  // what the glow's texels stretch over
+  device_.SetScissor(additiveViewport_);
   Material composite(shaders::kBloomComposite);
   composite.SetTexture("_MainTex", stages_.back()->ColorTexture());
   composite.SetFloat("_Intensity", settings.intensity);
-  device_.DrawFullscreen(composite, SampleReach{}, parts);
+  // Over the marked tiles, less those where the glow came out black: most of a night sky.
+  device_.DrawFullscreenAdding(composite, stages_.back(), SampleReach{}, coverage_);
   device_.RestoreState(std::move(saved));
 }
 

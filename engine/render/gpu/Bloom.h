@@ -10,7 +10,8 @@
 // - the additive draws only (BeginAdditive, EndAdditive, AddAdditiveGlow): the camera draws
 //   at the glow's resolution keeping only its additive draws (sparks, light), then straight
 //   into its target as without bloom, and the blur of what of those is brighter than the threshold is added
-//   onto the target only over the tiles their triangles reach. On a software rasteriser a
+//   onto the target only over the tiles their triangles reach, less where the blur came out
+//   black (the device looks once it is drawn: Device::DrawFullscreenAdding). On a software rasteriser a
 //   pass over the whole window costs about as much as all the fireworks' sparks, so this
 //   spares the copy of the picture and every pixel no glow reaches.
 //

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/BuiltinShaders.h"
+#include "engine/render/gpu/ColouredTiles.h"
 #include "engine/render/gpu/FillMeter.h"
 #include "engine/render/gpu/FrameRecorder.h"
 #include "engine/render/gpu/Png.h"
@@ -297,7 +298,7 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
 
 void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                   const Material& material, const Mat4& model, Topology topology,
-                  std::optional<SampleReach> pass) {
+                  std::optional<SampleReach> pass, const AddedColours* added) {
   auto it = shaders_.find(material.ShaderName());
   if (it == shaders_.end()) {
     // Drawn in plain magenta, so a missing shader shows on screen instead of vanishing.
@@ -309,7 +310,7 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
     }
     Material magenta("Unlit/Color");
     magenta.SetColor("_Color", Color{1, 0, 1, 1});
-    Draw(vertices, indices, magenta, model, topology, pass);
+    Draw(vertices, indices, magenta, model, topology, pass, added);
     return;
   }
   if (vertices.empty()) {
@@ -328,7 +329,7 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
   if (std::optional<Color> tint = SpriteTint(material)) {
     std::vector<Vertex> tinted(vertices.begin(), vertices.end());
     for (Vertex& v : tinted) v.color = v.color * *tint;
-    Draw(tinted, indices, WithoutTint(material), model, topology, pass);
+    Draw(tinted, indices, WithoutTint(material), model, topology, pass, added);
     return;
   }
   RenderState state = ResolveState(material);
@@ -350,7 +351,7 @@ void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
       (state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite))
     wantedDepthStencil_.insert(state_.target->Id());
   if (Recording()) {
-    recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology, pass);
+    recorder_->RecordDraw(state_, vertices, indices, material, state, model, topology, pass, added);
     return;
   }
   int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(indices.size());
@@ -382,6 +383,45 @@ void Device::DrawFullscreen(const Material& material, std::optional<SampleReach>
 }
 
 void Device::DrawFullscreen(const Material& material, SampleReach reach, std::span<const IntRect> parts) {
+  DrawParts(material, reach, parts, nullptr);
+}
+
+namespace {
+// The marked tiles of a grid over a texture's texels as the pixels of `view` they show in,
+// with the texture stretched over the viewport.
+std::vector<IntRect> PixelsOfTiles(const TileCoverage& tiles, IntRect view) {
+  std::vector<IntRect> parts = tiles.Rects();
+  for (IntRect& r : parts) {
+    r = IntRect::Covering(r, tiles.Width(), tiles.Height(), view.width, view.height);
+    r.x += view.x;
+    r.y += view.y;
+  }
+  return parts;
+}
+}  // namespace
+
+void Device::DrawFullscreenAdding(const Material& material, const std::shared_ptr<RenderTarget>& source,
+                                  SampleReach reach, const TileCoverage& tiles) {
+  if (!source || state_.viewport.Empty()) return;
+  if (Recording()) {
+    // Drawn over all the marked tiles as far as the frame's prints go; cut when carried out.
+    AddedColours added{source, tiles};
+    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), &added);
+    return;
+  }
+  if (!DrawsPixels() || tiles.Width() != source->Width() || tiles.Height() != source->Height()) {
+    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), nullptr);
+    return;
+  }
+  // Texel by texel: a black texel inside a marked tile spares the pixels it alone is read at.
+  Count([](DeviceStats& s) { ++s.readBacks; });
+  TileCoverage cut = TilesReadingColour(SubmitReadPixels(source.get()), 1, reach);
+  cut.KeepWithin(tiles);
+  DrawParts(material, reach, PixelsOfTiles(cut, state_.viewport), nullptr);
+}
+
+void Device::DrawParts(const Material& material, SampleReach reach, std::span<const IntRect> parts,
+                       const AddedColours* added) {
   const IntRect& view = state_.viewport;
   if (view.Empty()) return;
   scratch_.clear();
@@ -400,7 +440,7 @@ void Device::DrawFullscreen(const Material& material, SampleReach reach, std::sp
   if (scratch_.empty()) return;
   Mat4 viewProjection = state_.viewProjection;
   state_.viewProjection = Mat4{};
-  Draw(scratch_, scratchIndices_, material, Mat4{}, Topology::Triangles, reach);
+  Draw(scratch_, scratchIndices_, material, Mat4{}, Topology::Triangles, reach, added);
   state_.viewProjection = viewProjection;
 }
 

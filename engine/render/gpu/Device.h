@@ -35,6 +35,7 @@ namespace engine::gpu {
 
 class FrameRecorder;
 class TileCoverage;
+struct AddedColours;
 struct CommandPrint;
 struct TargetMemory;
 
@@ -165,6 +166,14 @@ class Device {
   // The same pass drawn only over some rectangles of the viewport (pixels of the target, not
   // overlapping), with the UVs the whole pass has there: a glow added only where it can be.
   void DrawFullscreen(const Material& material, SampleReach reach, std::span<const IntRect> parts);
+  // A pass that adds the colours of `source` (which its material samples over the viewport)
+  // over the marked tiles of `tiles`, a grid over the texels of `source`: drawn over the pixels
+  // those tiles show in, less the tiles where every texel of `source` the pass reads is black,
+  // as those add nothing. That is known only once `source` is drawn, so the device reads
+  // `source` back when the pass is carried out: at once, or with the rest of a recorded frame.
+  // A device that draws no pixels (null) draws all the marked tiles.
+  void DrawFullscreenAdding(const Material& material, const std::shared_ptr<RenderTarget>& source,
+                            SampleReach reach, const TileCoverage& tiles);
   // From now on (until called with nullptr) only draws with additive blending are carried
   // out, and the pixels each of their triangles can touch are marked in `coverage`: the bloom
   // of the additive draws draws a camera's picture again this way (Bloom.h). Clears are kept.
@@ -251,6 +260,8 @@ class Device {
   virtual void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) = 0;
   virtual Image SubmitReadPixels(const RenderTarget* target) = 0;
   virtual void SubmitPresent() = 0;
+  // Whether draws change the pixels read back (not so for the null device).
+  virtual bool DrawsPixels() const { return true; }
 
   // Called once by each implementation's Create, when the backend can take commands.
   bool Initialise();
@@ -260,7 +271,10 @@ class Device {
 
  private:
   void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-            const Material& material, const Mat4& model, Topology topology, std::optional<SampleReach> pass);
+            const Material& material, const Mat4& model, Topology topology, std::optional<SampleReach> pass,
+            const AddedColours* added = nullptr);
+  void DrawParts(const Material& material, SampleReach reach, std::span<const IntRect> parts,
+                 const AddedColours* added);
   template <typename F>
   void Count(F&& f) {
     f(total_);

@@ -209,7 +209,7 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
 void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                                std::span<const std::uint32_t> indices, const Material& material,
                                const RenderState& resolved, const Mat4& model, Topology topology,
-                               std::optional<SampleReach> pass) {
+                               std::optional<SampleReach> pass, const AddedColours* added) {
   // A full-screen pass that writes without blending or tests replaces all of a target it
   // covers (one with depth or stencil keeps those as they were, which later draws may test).
   bool overwrites = pass && WholeQuad(vertices) && state.target && resolved.blend == BlendMode::Opaque &&
@@ -234,6 +234,7 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
   Command& c = Add(Kind::Draw, state);
   c.setup = setup;
   c.pass = pass;
+  if (added) c.added = std::make_shared<const AddedColours>(*added);
   c.firstRead = firstRead;
   c.readCount = reads_.size() - firstRead;
   c.resolved = resolved;
@@ -547,6 +548,11 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 }  // namespace
 
 void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
+  if (c.added) {
+    // The target it adds is drawn by now: the device can see where it is black.
+    device.DrawFullscreenAdding(c.material, c.added->source, c.pass.value_or(SampleReach{}), c.added->tiles);
+    return;
+  }
   std::span<const Vertex> vertices =
       std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
   std::span<const std::uint32_t> indices =

@@ -23,8 +23,16 @@
 #include <vector>
 
 #include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/TileCoverage.h"
 
 namespace engine::gpu {
+
+// A pass adding the colours of a render target over some of its tiles, which leaves out
+// where those are black once the target is drawn (Device::DrawFullscreenAdding).
+struct AddedColours {
+  std::shared_ptr<RenderTarget> source;
+  TileCoverage tiles;  // over the texels of `source`
+};
 
 // The vertices and indices of a recorded frame, kept while the prints of its commands are.
 struct FrameGeometry {
@@ -87,7 +95,7 @@ class FrameRecorder {
   void RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                   std::span<const std::uint32_t> indices, const Material& material,
                   const RenderState& resolved, const Mat4& model, Topology topology,
-                  std::optional<SampleReach> pass = std::nullopt);
+                  std::optional<SampleReach> pass = std::nullopt, const AddedColours* added = nullptr);
 
   std::uint64_t Fingerprint() const { return hash_; }
   // Works out what the frame must redraw of each render target it draws into: the region
@@ -126,6 +134,7 @@ class FrameRecorder {
     std::uint64_t setup = 0;                   // the same without its vertices and indices
     IntRect bounds;                            // pixels of its target it can touch, once PlanTargets has run
     std::optional<SampleReach> pass;           // a full-screen pass, and how far it reads
+    std::shared_ptr<const AddedColours> added;  // a pass that is cut where what it adds is black
     std::size_t firstRead = 0, readCount = 0;  // its reads of rebuilt targets, in reads_
   };
   // A render target drawn into during the recording.

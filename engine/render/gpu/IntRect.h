@@ -28,6 +28,18 @@ struct IntRect {
     int y1 = a.y + a.height > b.y + b.height ? a.y + a.height : b.y + b.height;
     return {x0, y0, x1 - x0, y1 - y0};
   }
+  // `r`, in a grid of fromWidth x fromHeight cells, as the cells of a grid of toWidth x
+  // toHeight over the same area that it shows in: every cell any part of it falls in included.
+  static constexpr IntRect Covering(IntRect r, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    auto scaled = [](int v, int from, int to, bool up) {
+      long long n = static_cast<long long>(v) * to;
+      return static_cast<int>(up ? (n + from - 1) / from : n / from);
+    };
+    int x0 = scaled(r.x, fromWidth, toWidth, false), y0 = scaled(r.y, fromHeight, toHeight, false);
+    int x1 = scaled(r.x + r.width, fromWidth, toWidth, true);
+    int y1 = scaled(r.y + r.height, fromHeight, toHeight, true);
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 }  // namespace engine::gpu

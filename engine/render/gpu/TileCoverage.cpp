@@ -69,6 +69,14 @@ void TileCoverage::Grow(int pixels) {
       }
 }
 
+void TileCoverage::KeepWithin(const TileCoverage& other) {
+  if (other.width_ != width_ || other.height_ != height_ || other.tile_ % tile_ != 0) return;
+  int per = other.tile_ / tile_;
+  for (int row = 0; row < rows_; ++row)
+    for (int c = 0; c < columns_; ++c)
+      if (!other.Marked(c / per, row / per)) marks_[static_cast<std::size_t>(row * columns_ + c)] = 0;
+}
+
 bool TileCoverage::Any() const {
   return std::any_of(marks_.begin(), marks_.end(), [](unsigned char m) { return m != 0; });
 }

@@ -35,11 +35,17 @@ class TileCoverage {
   // Marks every tile within `pixels` of a marked one, along x and along y (a square reach).
   void Grow(int pixels);
 
+  // Leaves marked only the tiles that lie in tiles `other` marks. `other` must cover the same
+  // pixels in tiles of a whole number of these (otherwise nothing is changed).
+  void KeepWithin(const TileCoverage& other);
+
   bool Any() const;
   // The marked tiles as rectangles of pixels that do not overlap: runs of marked tiles along
   // each row of tiles, and runs that rows below share merged into one taller rectangle.
   std::vector<IntRect> Rects() const;
 
+  int Width() const { return width_; }  // pixels
+  int Height() const { return height_; }
   int Tile() const { return tile_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }

@@ -42,6 +42,7 @@ class NullDevice final : public Device {
   void SubmitBlit(const RenderTarget* source, RenderTarget* destination, TextureFilter filter) override;
   Image SubmitReadPixels(const RenderTarget* target) override;
   void SubmitPresent() override;
+  bool DrawsPixels() const override { return false; }
 
  private:
   NullDevice(int width, int height) : frame_(width, height) {}

@@ -175,5 +175,60 @@ TEST_F(GpuAdditiveBloom, SparksTooFaintToGlowMarkNoTiles) {
   EXPECT_TRUE(PixelNear(image, 4, 43, {26, 26, 26, 255}, 0));             // and no glow beside it
 }
 
+// A spark picture as the fireworks have them: a big quad whose texture is dark but for a
+// bright middle. Its triangles mark all of the quad and the glow's reach round it, but the
+// glow comes out black over most of that: it is added only where it is not, and the picture
+// is the one adding it over every marked tile gives, at once and in a recorded frame.
+TEST_F(GpuAdditiveBloom, AddsTheGlowOnlyWhereItCameOutColouredWithTheSamePicture) {
+  Image spark(16, 16, Pixel{0, 0, 0, 255});
+  for (int y = 7; y < 9; ++y)
+    for (int x = 7; x < 9; ++x) spark.Set(x, y, Pixel{255, 255, 255, 255});
+  Material sparks(shaders::kSpritesDefault);
+  sparks.SetTexture("_MainTex", device().CreateTexture(spark, {TextureFilter::Point, TextureWrap::Clamp}));
+  sparks.SetBlendMode(BlendMode::Additive);
+  for (bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded ? "recorded" : "at once");
+    auto out = device().CreateRenderTarget(64, 64), whole = device().CreateRenderTarget(64, 64);
+    Bloom bloom(device());
+    bloom.settings = {0.3f, 0.0f, 1.0f, 2, 1, true};
+    auto draw = [&] { DrawPictureRect(device(), {8, 8, 48, 48}, sparks, 64, 64); };
+    device().SetMeasureFill(true);
+    if (recorded) device().BeginRecording();
+    device().SetRenderTarget(out);
+    ASSERT_TRUE(bloom.BeginAdditive(64, 64, {0, 0, 64, 64}));
+    draw();
+    bloom.EndAdditive();
+    device().Clear(Color{0.1f, 0.1f, 0.1f, 1});
+    draw();
+    double before = device().Stats().shadedPixels;
+    int readBacks = device().Stats().readBacks;
+    bloom.AddAdditiveGlow(out);
+    if (recorded) device().EndRecording(true);
+    EXPECT_EQ(device().Stats().readBacks, readBacks + 1);  // the glow, once drawn
+    double added = device().Stats().shadedPixels - before;
+
+    // The same picture with the glow added over every marked tile.
+    device().SetRenderTarget(whole);
+    device().Clear(Color{0.1f, 0.1f, 0.1f, 1});
+    draw();
+    std::vector<IntRect> parts = bloom.Coverage().Rects();
+    for (IntRect& r : parts) r = IntRect::Covering(r, 32, 32, 64, 64);
+    Material composite(shaders::kBloomComposite);
+    composite.SetTexture("_MainTex", bloom.Stages().back()->ColorTexture());
+    before = device().Stats().shadedPixels;
+    device().DrawFullscreen(composite, SampleReach{}, parts);
+    double marked = device().Stats().shadedPixels - before;
+    device().SetMeasureFill(false);
+
+    Image cut = device().ReadPixels(out.get()), reference = device().ReadPixels(whole.get());
+    EXPECT_EQ(WorstChannelDifference(cut, reference), 0);
+    EXPECT_GT(cut.At(28, 32).r, 26 + 15);  // glow beside the bright middle
+    if (!recorded) {
+      EXPECT_GT(added, 0);
+      EXPECT_LT(added, marked / 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::gpu::testing

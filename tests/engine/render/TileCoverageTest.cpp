@@ -1,13 +1,17 @@
 // The tiles the additive glow is added over: marks never miss a pixel a triangle can touch,
 // grow by the glow's reach along both axes, and come back as rectangles that cover exactly
 // the marked tiles without overlapping (an overlap would add the glow twice). Triangles too
-// faint to glow are left unmarked when the draw says how much light its colours add.
+// faint to glow are left unmarked when the draw says how much light its colours add. Of
+// those, the pass keeps the tiles from which it can read a colour of the glow that is not black.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/gpu/ColouredTiles.h"
 #include "engine/render/gpu/TileCoverage.h"
 
 namespace engine::gpu {
@@ -143,6 +147,63 @@ TEST(TileCoverage, WithoutAFaintLimitEveryTriangleIsMarked) {
                                   {{-0.5f, 0, 0}, {}, Color{0, 0, 0, 0}}};
   coverage.MarkTriangles(vertices, {}, Mat4{}, {0, 0, 64, 64}, {0, 0, 64, 64}, 1.0f);
   EXPECT_TRUE(coverage.Any());
+}
+
+struct ColourCase {
+  const char* name;
+  int width, height, tile;
+  std::vector<std::pair<int, int>> lit;  // texels with colour
+  Pixel colour;
+  SampleReach reach;
+};
+
+class ColouredTiles : public ::testing::TestWithParam<ColourCase> {};
+
+// A tile is kept when a coloured texel lies within the reach and the filter's one texel of it,
+// along both axes, counted in whole tiles.
+TEST_P(ColouredTiles, AreTheTilesWithinReachOfAColouredTexel) {
+  const ColourCase& c = GetParam();
+  Image image(c.width, c.height, Pixel{0, 0, 0, 255});
+  for (auto [x, y] : c.lit) image.Set(x, y, c.colour);
+  TileCoverage tiles = TilesReadingColour(image, c.tile, c.reach);
+  bool coloured = c.colour.r || c.colour.g || c.colour.b;
+  int reach = (static_cast<int>(std::ceil(std::max(c.reach.x, c.reach.y))) + 1 + c.tile - 1) / c.tile;
+  ASSERT_EQ(tiles.Columns(), (c.width + c.tile - 1) / c.tile);
+  ASSERT_EQ(tiles.Rows(), (c.height + c.tile - 1) / c.tile);
+  for (int row = 0; row < tiles.Rows(); ++row)
+    for (int column = 0; column < tiles.Columns(); ++column) {
+      bool expected = false;
+      for (auto [x, y] : c.lit)
+        expected |= coloured && std::abs(x / c.tile - column) <= reach && std::abs(y / c.tile - row) <= reach;
+      EXPECT_EQ(tiles.Marked(column, row), expected) << "tile " << column << ", " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ColouredTiles,
+    ::testing::Values(ColourCase{"all black", 9, 7, 1, {}, {}, {}},
+                      ColourCase{"alpha alone adds no colour", 9, 7, 1, {{4, 3}}, {0, 0, 0, 255}, {}},
+                      ColourCase{"one red texel read bilinearly", 9, 7, 1, {{4, 3}}, {1, 0, 0, 255}, {}},
+                      ColourCase{"one blue texel read by a blur", 12, 7, 1, {{6, 3}}, {0, 0, 9, 255}, {3.2f, 0}},
+                      ColourCase{"in a corner", 9, 7, 1, {{0, 6}}, {0, 40, 0, 255}, {}},
+                      ColourCase{"in a tile cut short", 9, 7, 2, {{8, 6}}, {0, 40, 0, 255}, {}},
+                      ColourCase{"two apart in tiles", 16, 10, 2, {{1, 1}, {14, 9}}, {200, 0, 0, 255}, {1, 1}}),
+    CaseName{});
+
+TEST(TileCoverage, KeepsOnlyTheTilesInsideTheMarkedTilesOfACoarserGrid) {
+  TileCoverage fine, coarse;
+  fine.Reset(9, 7, 1);
+  fine.Mark({0, 0, 9, 7});
+  coarse.Reset(9, 7, 3);
+  coarse.Mark({4, 4, 1, 1});  // the tile of texels 3..5, 3..5
+  fine.KeepWithin(coarse);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(fine.Marked(x, y), x >= 3 && x < 6 && y >= 3 && y < 6) << x << ", " << y;
+
+  TileCoverage other;
+  other.Reset(8, 7, 1);  // another size: nothing is taken away
+  coarse.KeepWithin(other);
+  EXPECT_TRUE(coarse.Marked(1, 1));
 }
 
 }  // namespace
