@@ -413,10 +413,9 @@ void Device::DrawFullscreenAdding(const Material& material, const std::shared_pt
     DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), nullptr);
     return;
   }
-  // Texel by texel: a black texel inside a marked tile spares the pixels it alone is read at.
   Count([](DeviceStats& s) { ++s.readBacks; });
-  TileCoverage cut = TilesReadingColour(SubmitReadPixels(source.get()), 1, reach);
-  cut.KeepWithin(tiles);
+  TileCoverage cut = TilesReadingColour(SubmitReadPixels(source.get()), tiles.Tile(), reach);
+  cut.KeepCommon(tiles);
   DrawParts(material, reach, PixelsOfTiles(cut, state_.viewport), nullptr);
 }
 

@@ -12,7 +12,8 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clam
 Pixel Pixel::FromColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 Image::Image(int w, int h, Pixel fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
-  rgba.resize(ByteSize());
+  rgba.resize(ByteSize());  // zeroed: a transparent black fill is done
+  if (fill == Pixel{}) return;
   for (std::size_t i = 0; i < rgba.size(); i += 4) {
     rgba[i] = fill.r;
     rgba[i + 1] = fill.g;

@@ -69,12 +69,9 @@ void TileCoverage::Grow(int pixels) {
       }
 }
 
-void TileCoverage::KeepWithin(const TileCoverage& other) {
-  if (other.width_ != width_ || other.height_ != height_ || other.tile_ % tile_ != 0) return;
-  int per = other.tile_ / tile_;
-  for (int row = 0; row < rows_; ++row)
-    for (int c = 0; c < columns_; ++c)
-      if (!other.Marked(c / per, row / per)) marks_[static_cast<std::size_t>(row * columns_ + c)] = 0;
+void TileCoverage::KeepCommon(const TileCoverage& other) {
+  if (other.width_ != width_ || other.height_ != height_ || other.tile_ != tile_) return;
+  for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i] &= other.marks_[i];
 }
 
 bool TileCoverage::Any() const {

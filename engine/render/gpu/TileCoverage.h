@@ -35,9 +35,9 @@ class TileCoverage {
   // Marks every tile within `pixels` of a marked one, along x and along y (a square reach).
   void Grow(int pixels);
 
-  // Leaves marked only the tiles that lie in tiles `other` marks. `other` must cover the same
-  // pixels in tiles of a whole number of these (otherwise nothing is changed).
-  void KeepWithin(const TileCoverage& other);
+  // Leaves marked only the tiles `other` marks too; `other` must cover the same pixels in
+  // the same tiles (otherwise nothing is changed).
+  void KeepCommon(const TileCoverage& other);
 
   bool Any() const;
   // The marked tiles as rectangles of pixels that do not overlap: runs of marked tiles along

@@ -190,20 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"two apart in tiles", 16, 10, 2, {{1, 1}, {14, 9}}, {200, 0, 0, 255}, {1, 1}}),
     CaseName{});
 
-TEST(TileCoverage, KeepsOnlyTheTilesInsideTheMarkedTilesOfACoarserGrid) {
-  TileCoverage fine, coarse;
-  fine.Reset(9, 7, 1);
-  fine.Mark({0, 0, 9, 7});
-  coarse.Reset(9, 7, 3);
-  coarse.Mark({4, 4, 1, 1});  // the tile of texels 3..5, 3..5
-  fine.KeepWithin(coarse);
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(fine.Marked(x, y), x >= 3 && x < 6 && y >= 3 && y < 6) << x << ", " << y;
+TEST(TileCoverage, KeepsOnlyTheTilesBothMarkOfTheSameGrid) {
+  TileCoverage a, b;
+  a.Reset(9, 7, 2);
+  b.Reset(9, 7, 2);
+  a.Mark({0, 0, 6, 7});
+  b.Mark({4, 2, 5, 1});
+  a.KeepCommon(b);
+  for (int row = 0; row < a.Rows(); ++row)
+    for (int c = 0; c < a.Columns(); ++c) EXPECT_EQ(a.Marked(c, row), row == 1 && c == 2) << c << ", " << row;
 
   TileCoverage other;
-  other.Reset(8, 7, 1);  // another size: nothing is taken away
-  coarse.KeepWithin(other);
-  EXPECT_TRUE(coarse.Marked(1, 1));
+  other.Reset(8, 7, 2);  // another size: nothing is taken away
+  b.KeepCommon(other);
+  EXPECT_TRUE(b.Marked(4, 1));
 }
 
 }  // namespace
