@@ -175,12 +175,17 @@ void RenderSystem::LogFill(bool presented) {
   if (presented) _redrawnPixels += static_cast<double>(redrawn.width) * redrawn.height;
   if (stats.frames < _fillFrames + 60) return;
   double frames = stats.frames - _fillFrames;
-  char line[128];
-  std::snprintf(line, sizeof line, "Overdraw: %.2f screens shaded per frame, %.0f %% of the window redrawn",
-                (stats.shadedPixels - _fillPixels) / window / frames, 100 * _redrawnPixels / window / frames);
+  char line[192];
+  std::snprintf(line, sizeof line,
+                "Overdraw: %.2f screens shaded per frame, %.0f %% of the window redrawn, %.0f triangles in %.0f draws",
+                (stats.shadedPixels - _fillPixels) / window / frames, 100 * _redrawnPixels / window / frames,
+                static_cast<double>(stats.indices - _fillIndices) / 3 / frames,
+                static_cast<double>(stats.drawCalls - _fillDraws) / frames);
   Log::Info(line);
   _fillFrames = stats.frames;
   _fillPixels = stats.shadedPixels;
+  _fillIndices = stats.indices;
+  _fillDraws = stats.drawCalls;
   _redrawnPixels = 0;
 }
 

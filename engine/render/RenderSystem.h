@@ -135,6 +135,7 @@ class RenderSystem : public System {
   bool _measureFill = false;
   int _fillFrames = 0;
   double _fillPixels = 0;
+  long long _fillIndices = 0, _fillDraws = 0;
   double _redrawnPixels = 0;  // of the window, by the frames since the last fill line
   RenderCounts _counts;
   long long _renderedFrame = -1;

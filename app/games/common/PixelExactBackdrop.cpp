@@ -21,7 +21,9 @@ bool PixelExactBackdrop::ShowsTexelPerPixel(engine::Vec3 bottomLeft, engine::Vec
 
 void PixelExactBackdrop::LateUpdate() {
   const engine::Camera* camera = engine::Camera::main();
-  if (camera && (camera->pixelWidth() != _checkedWidth || camera->pixelHeight() != _checkedHeight)) Check();
+  if (camera && (camera->pixelWidth() != _checkedWidth || camera->pixelHeight() != _checkedHeight ||
+                 camera->orthographicSize != _checkedSize || camera->transform().position() != _checkedPosition))
+    Check();
 }
 
 void PixelExactBackdrop::Check() {
@@ -29,6 +31,8 @@ void PixelExactBackdrop::Check() {
   if (!camera) return;
   _checkedWidth = camera->pixelWidth();
   _checkedHeight = camera->pixelHeight();
+  _checkedSize = camera->orthographicSize;
+  _checkedPosition = camera->transform().position();
   auto* look = GetComponent<engine::SpriteRenderer>();
   if (!look || !look->sprite() || !look->sprite()->texture) return;
   const engine::Sprite& sprite = *look->sprite();

@@ -4,7 +4,8 @@
 // weights are one and zero. The software rasteriser shades a point-sampled picture about a
 // third faster, and a backdrop is redrawn under whatever moves over it, so this keeps the
 // sprite's texture point-sampled while that holds, and filtered when it does not (a window
-// can be resized; the check runs again whenever the camera's pixel size changes).
+// can be resized, a camera can zoom; the check runs again whenever the camera's pixel size,
+// orthographic size or position changes).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,5 +29,8 @@ class PixelExactBackdrop : public engine::Component {
  private:
   void Check();
 
-  int _checkedWidth = -1, _checkedHeight = -1;  // pixels of the camera last checked against
+  // The camera last checked against: its pixels, orthographic size and position.
+  int _checkedWidth = -1, _checkedHeight = -1;
+  float _checkedSize = -1;
+  engine::Vec3 _checkedPosition{};
 };

@@ -22,15 +22,23 @@ void FireworksSelectionHandler::Start() {
   if (_transitionPanel) _transitionPanel->SetLocalScale({0, 0, 0});
   GameFrame::RenderThroughMainCamera(_canvas.Get());
   GameFrame::SetBgColor(kNightSky);
-  if (glow) TurnGlowOn();
   if (_contentRect) BindToggles(*_contentRect);
   _currentSelectedToggle = TabToggle(CurrentTab());
   ChangeBackgrounds();
 }
 
-void FireworksSelectionHandler::TurnGlowOn() {
+void FireworksSelectionHandler::GlowForTab(size_t tab) {
+  bool glow = tab < glowingTabs.size() && glowingTabs[tab];
+  if (!glow) {
+    if (_glowingCamera) {
+      _glowingCamera->bloomEnabled = _cameraBloomBefore;
+      _glowingCamera->bloom = _cameraBloomSettingsBefore;
+      _glowingCamera.Reset();
+    }
+    return;
+  }
   engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
+  if (!camera || camera == _glowingCamera.Get()) return;
   _glowingCamera = camera;
   _cameraBloomBefore = camera->bloomEnabled;
   _cameraBloomSettingsBefore = camera->bloom;
@@ -39,10 +47,7 @@ void FireworksSelectionHandler::TurnGlowOn() {
 }
 
 void FireworksSelectionHandler::OnDestroy() {
-  if (_glowingCamera) {
-    _glowingCamera->bloomEnabled = _cameraBloomBefore;
-    _glowingCamera->bloom = _cameraBloomSettingsBefore;
-  }
+  GlowForTab(glowingTabs.size());  // no tab: the camera's own bloom
   TabHub::OnDestroy();
 }
 
@@ -67,6 +72,7 @@ void FireworksSelectionHandler::ChangeBackgrounds() {
   }
   if (_circle && i < _panelColors.size())
     engine::ui::ColorTo(*_circle, _panelColors[i], TRANSITION_NORMAL_DURATION);
+  GlowForTab(i);
 }
 
 void FireworksSelectionHandler::OnTabChosen(int index) { _currentSelectedToggle = TabToggle(index); }

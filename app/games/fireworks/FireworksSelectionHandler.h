@@ -3,9 +3,10 @@
 // covers the screen with a growing circle in the hub's colour, swaps the game and
 // restyles the upper panel, the bottom panel and every tab button for the new tab.
 //
-// The sparks carry their glow in their pictures. The camera's bloom of the additive draws
-// (a soft halo round the sparks and the trail, not the panels or the moon) can be switched
-// on with `glow`. The camera's own settings come back when the hub goes.
+// The sparks carry their glow in their pictures. On the tabs `glowingTabs` names, the
+// camera's bloom of the additive draws adds a soft halo round the sparks and the trail (not
+// the panels or the moon); the camera's own bloom comes back on the other tabs and when the
+// hub goes.
 #include <vector>
 
 #include "app/games/common/TabHub.h"
@@ -36,7 +37,7 @@ class FireworksSelectionHandler : public TabHub {
   std::vector<LevelData> levelData;         // by tab position in `_contentRect`
   std::vector<engine::Ref<engine::Image>> _allBottomButtonBackground;
   static constexpr engine::gpu::BloomSettings kGlow{0.4f, 0.25f, 1.5f, 4, 1, true};
-  bool glow = false;  // bloom on the main camera while the hub lives
+  std::vector<bool> glowingTabs;  // by tab position: the main camera blooms while it shows
   engine::gpu::BloomSettings glowSettings = kGlow;
 
   engine::Toggle* CurrentSelectedToggle() const { return _currentSelectedToggle.Get(); }
@@ -57,7 +58,8 @@ class FireworksSelectionHandler : public TabHub {
 
  private:
   int TabPosition(const engine::Toggle* toggle) const;
-  void TurnGlowOn();
+  // Blooms the main camera when the current tab glows, else gives it its own bloom back.
+  void GlowForTab(size_t tab);
 
   engine::Ref<engine::Image> _circle;
   engine::Ref<engine::Toggle> _currentSelectedToggle;

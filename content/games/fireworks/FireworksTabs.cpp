@@ -4,11 +4,11 @@ namespace content::games::fireworks {
 
 const std::vector<FireworksTab>& FireworksTabs() {
   static const std::vector<FireworksTab> kTabs = {
-      {"FireworkNinjaGame", "FireworkNinja", U'\U0001F387', 0xB45CFF},      // sparkler, violet
-      {"FountainGame", "Fountain", U'\U000026F2', 0x18B8C9},                // fountain, teal
-      {"FireworkDrawingGame", "FireworkDrawing", U'\U0001F58C', 0xFF5C8A},  // paintbrush, pink
-      {"StarTrailGame", "StarTrail", U'\U0001F320', 0x4D6BFF},              // shooting star, blue
-      {"SurpriseBoxGame", "SurpriseBox", U'\U0001F381', 0xFF8A2B},          // gift, orange
+      {"FireworkNinjaGame", "FireworkNinja", U'\U0001F387', 0xB45CFF, true},      // sparkler, violet
+      {"FountainGame", "Fountain", U'\U000026F2', 0x18B8C9, true},                // fountain, teal
+      {"FireworkDrawingGame", "FireworkDrawing", U'\U0001F58C', 0xFF5C8A, true},  // paintbrush, pink
+      {"StarTrailGame", "StarTrail", U'\U0001F320', 0x4D6BFF, false},             // shooting star, blue
+      {"SurpriseBoxGame", "SurpriseBox", U'\U0001F381', 0xFF8A2B, false},         // gift, orange
   };
   return kTabs;
 }

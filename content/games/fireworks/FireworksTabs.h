@@ -14,6 +14,9 @@ struct FireworksTab {
   const char* entry;         // the selection list's game that opens the hub on this tab
   char32_t emoji;
   std::uint32_t colour;  // the circle, the panels and the tab buttons
+  // Whether the camera's bloom adds its halo round the sparks there. Off where the sparks
+  // or the trail spread over most of the sky, which the bloom would cover whole.
+  bool glow;
 };
 
 const std::vector<FireworksTab>& FireworksTabs();

@@ -118,6 +118,34 @@ TEST_F(FireworksHub, AGameThatCannotBeLoadedKeepsTheShownOneAndReleasesTouches) 
   EXPECT_GE(TimeOf("could not load NoSuchFireworksGame"), 0);
 }
 
+// The rockets, the fountains and the drawn fireworks glow through the camera's bloom of the
+// additive draws; the star trail and the surprise show, whose light spreads over the sky,
+// and the screen after the hub keep the camera's own bloom.
+TEST_F(FireworksHub, GlowsThroughTheCamerasBloomOnItsGlowingTabsOnly) {
+  camera->bloomEnabled = false;
+  camera->bloom.threshold = 0.9f;
+  auto expectOwn = [&] {
+    EXPECT_FALSE(camera->bloomEnabled);
+    EXPECT_FALSE(camera->bloom.additiveOnly);
+    EXPECT_FLOAT_EQ(camera->bloom.threshold, 0.9f);
+  };
+  Open(0);
+  tw.Step();
+  for (int tab : {0, 4, 2, 3, 1}) {
+    SCOPED_TRACE(tab);
+    if (tab != 0) SwitchTo(tab);
+    if (tab <= 2) {
+      EXPECT_TRUE(camera->bloomEnabled);
+      EXPECT_TRUE(camera->bloom.additiveOnly);
+      EXPECT_FLOAT_EQ(camera->bloom.threshold, FireworksSelectionHandler::kGlow.threshold);
+    } else {
+      expectOwn();
+    }
+  }
+  engine::DestroyImmediate(root);
+  expectOwn();
+}
+
 TEST_F(FireworksHub, TheSurpriseBoxZoomsTheCameraOutInTwoSecondsAndAnotherGamePutsItBack) {
   Open(4);
   tw.Step();

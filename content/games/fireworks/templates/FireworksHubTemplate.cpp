@@ -98,6 +98,7 @@ GameObject* BuildFireworksHub(Transform* parent, int tab) {
   for (size_t i = 0; i < FireworksTabs().size(); ++i) {
     const int t = static_cast<int>(i);
     hub->_panelColors.push_back(Hex(FireworksTabs()[i].colour));
+    hub->glowingTabs.push_back(FireworksTabs()[i].glow);
     hub->levelData.push_back({Picture(games::fireworks::UpperPanelAddress(t)),
                               Picture(games::fireworks::BottomPanelAddress(t)),
                               Picture(games::fireworks::TabButtonAddress(t))});

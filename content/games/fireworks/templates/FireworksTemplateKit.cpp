@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/games/common/PixelExactBackdrop.h"
 #include "app/games/common/ScreenBoundsManager.h"
 #include "content/games/fireworks/art/FireworksPictures.h"
 #include "content/ui/UiKit.h"
@@ -39,10 +40,11 @@ std::vector<Color> Colours(std::initializer_list<std::uint32_t> rgb) {
 
 namespace {
 
-// Screen pixels per world unit under the games' camera; 0 before there is a screen.
-float ScreenPixelsPerUnit() {
+// Screen pixels per world unit under a camera of orthographic size `size`; 0 before there is
+// a screen.
+float ScreenPixelsPerUnit(float size) {
   int height = platform::Services::Display().Height();
-  return height > 0 ? static_cast<float>(height) / (2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE) : 0;
+  return height > 0 ? static_cast<float>(height) / (2 * size) : 0;
 }
 
 }  // namespace
@@ -50,9 +52,10 @@ float ScreenPixelsPerUnit() {
 // Sparks move all over the sky, so most frames redraw the sky under most of the window.
 // Shown texel for pixel (it is baked as tall as the games show it), it is drawn with the plain
 // opaque texture shader and nearest sampling, which software GL fills at about half the
-// cost of a smoothed sprite. Shown at any other size (the surprise box's tall sky, a screen
-// of another shape), it is smoothed.
-GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
+// cost of a smoothed sprite (PixelExactBackdrop keeps it so while the camera shows it texel
+// for pixel, and smooths it while the camera zooms). Shown at any other size (a screen of
+// another shape), it is smoothed.
+GameObject* NightSky(Transform& parent, float scale, Vec2 centre, float restingSize) {
   auto* sky = GameObject::Create("NightSky", &parent);
   sky->transform().SetLocalPosition({centre.x, centre.y, 5});
   auto* sr = sky->AddComponent<SpriteRenderer>();
@@ -64,13 +67,15 @@ GameObject* NightSky(Transform& parent, float scale, Vec2 centre) {
     // Tall enough for the screen times `scale`; the picture is wide enough for any phone.
     float unitsHigh = picture->rect.height / picture->pixelsPerUnit;
     float s = 2 * ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE * scale / unitsHigh;
-    const float pixelsPerUnit = ScreenPixelsPerUnit();
-    const bool texelForPixel = std::abs(s * pixelsPerUnit / picture->pixelsPerUnit - 1) < 0.02f;
-    if (texelForPixel) s = picture->pixelsPerUnit / pixelsPerUnit;
-    if (picture->texture)
-      picture->texture->SetFilter(texelForPixel ? gpu::TextureFilter::Point : gpu::TextureFilter::Bilinear);
+    const float pixelsPerUnit = ScreenPixelsPerUnit(restingSize);
+    if (pixelsPerUnit > 0) {
+      // Texel for pixel when that is within a little of the size asked, and never smaller.
+      const float exact = picture->pixelsPerUnit / pixelsPerUnit;
+      if (exact >= s * 0.98f && exact <= s * 1.1f) s = exact;
+    }
     sky->transform().SetLocalScale({s, s, 1});
   }
+  sky->AddComponent<PixelExactBackdrop>();
   return sky;
 }
 

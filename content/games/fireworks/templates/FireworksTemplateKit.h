@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games/common/ScreenBoundsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -30,8 +31,12 @@ std::shared_ptr<const engine::audio::AudioClip> Sound(const std::string& address
 engine::Color Hex(std::uint32_t rgb);
 std::vector<engine::Color> Colours(std::initializer_list<std::uint32_t> rgb);
 
-// The night sky sprite, `scale` times the screen's height, centred at `centre`.
-engine::GameObject* NightSky(engine::Transform& parent, float scale = 1.08f, engine::Vec2 centre = {});
+// The night sky sprite, at least `scale` times the screen's height, centred at `centre`.
+// `restingSize`: the camera's orthographic size when the sky is looked at longest (the
+// surprise show's zoomed-out camera); where the picture shown texel for pixel at that size
+// is not much larger than asked, it is shown so.
+engine::GameObject* NightSky(engine::Transform& parent, float scale = 1.08f, engine::Vec2 centre = {},
+                             float restingSize = ScreenBoundsManager::CAMERA_ORTHOGRAPHIC_SIZE);
 
 // A particle system on `go`, additive, drawn with the spark (or the star) picture.
 engine::ParticleSystem* Sparks(engine::GameObject& go, bool stars = false);

@@ -66,7 +66,8 @@ GameObject* BuildSurpriseBox(Transform* parent) {
   const auto& tab = games::fireworks::FireworksTabs()[4];
   auto* root = GameObject::Create(tab.templateName, parent);
   // One sky for both views: the game's and the whole sky the camera rises to.
-  NightSky(root->transform(), 5.4f, {0, 30});
+  NightSky(root->transform(), 5.4f, {0, SurpriseFireworkHandler::kShowCameraY},
+           SurpriseFireworkHandler::kShowOrthographicSize);
   Box(root->transform());
   root->AddComponent<SurpriseFireworkHandler>()->_fireworkPrefab = {Show(root->transform())};
   return root;
