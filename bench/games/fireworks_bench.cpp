@@ -1,8 +1,8 @@
 // The heaviest fireworks frame: the hub on firework drawing with as many fireworks of the
 // pool of 50 set down or bursting as a finger drawing fast circles keeps going (about 40,
 // each back in the pool once its sparks fade) and the finger's glowing trail, drawn at
-// 540 x 960, as the game ships (glows baked into the sparks) and with the camera's bloom
-// the hub can switch on. The null runs are our own CPU side (simulation, gathering, quad
+// 540 x 960, with the glows baked into the sparks alone and with the camera's bloom of the
+// additive draws, as the hub ships on this tab. The null runs are our own CPU side (simulation, gathering, quad
 // building); the GL runs add rasterising on whatever GPU is there (llvmpipe in CI).
 #include <benchmark/benchmark.h>
 
