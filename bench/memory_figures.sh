@@ -3,6 +3,8 @@
 # Xvfb display), as on a family computer without a GPU driver:
 #   - the home screen, 12 s after start;
 #   - the selection screen, 12 s after the play button;
+#   - the home screen again, 12 s after the list's back button (once its first scroll has
+#     settled), before any game;
 #   - the home screen again after MONKEY_SECONDS of random play (the monkey goes home at
 #     the end and rests there), which shows whether what games load is given back;
 # each followed by the split of the process's mappings (/proc/PID/smaps): the graphics
@@ -63,12 +65,19 @@ wait 2
 tap PlayButton
 wait 12
 screenshot $work/selection.png
+wait 12
+tap BackButton
+wait 12
+screenshot $work/home-again.png
 wait 2
 S
 "$app" --script "$work/screens.txt" --data-dir "$work/data-screens" > "$work/screens.log" 2>&1 &
 pid=$!
 watch_for $pid "$work/screens.log" "Screenshot saved: $work/home.png" "home screen"
 watch_for $pid "$work/screens.log" "Screenshot saved: $work/selection.png" "selection screen"
+# What play adds is measured against this: the home screen once the list has been shown
+# (its letters and pictures), before any game.
+watch_for $pid "$work/screens.log" "Screenshot saved: $work/home-again.png" "home screen again after the list, no game played"
 wait $pid || true
 
 "$app" --monkey "$monkey" --seed "$seed" --data-dir "$work/data-monkey" > "$work/monkey.log" 2>&1 &
