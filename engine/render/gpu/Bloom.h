@@ -56,7 +56,8 @@ class Bloom {
   // that matches `viewport` of a target of width x height; nothing when no target could be
   // made). EndAdditive blurs what of those draws is brighter than the threshold and puts the
   // device back as it was before BeginAdditive. AddAdditiveGlow adds the glow onto
-  // `destination` (nullptr: the window) over the tiles the draws reach, if any; the device's
+  // `destination` (nullptr: the window) over the tiles the draws reach where the glow is not
+  // black, if any; the device's
   // frame state is put back afterwards, and nothing is added outside `viewport`. The picture
   // itself may be drawn in between: drawing the glow first spares the software rasteriser a
   // round of its threads. The glow's target has no stencil, so sprite masks do not limit the
