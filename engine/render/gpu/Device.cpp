@@ -298,7 +298,7 @@ void Device::DrawVertices(std::span<const Vertex> vertices, std::span<const std:
 
 void Device::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                   const Material& material, const Mat4& model, Topology topology,
-                  std::optional<SampleReach> pass, const std::shared_ptr<const AddedColours>& added) {
+                  std::optional<SampleReach> pass, const AddedColours* added) {
   auto it = shaders_.find(material.ShaderName());
   if (it == shaders_.end()) {
     // Drawn in plain magenta, so a missing shader shows on screen instead of vanishing.
@@ -383,7 +383,7 @@ void Device::DrawFullscreen(const Material& material, std::optional<SampleReach>
 }
 
 void Device::DrawFullscreen(const Material& material, SampleReach reach, std::span<const IntRect> parts) {
-  DrawParts(material, reach, parts, {});
+  DrawParts(material, reach, parts, nullptr);
 }
 
 namespace {
@@ -405,22 +405,22 @@ void Device::DrawFullscreenAdding(const Material& material, const std::shared_pt
   if (!source || state_.viewport.Empty()) return;
   if (Recording()) {
     // Drawn over all the marked tiles as far as the frame's prints go; cut when carried out.
-    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport),
-              std::make_shared<const AddedColours>(AddedColours{source, tiles}));
+    AddedColours added{source, tiles};
+    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), &added);
     return;
   }
   if (!DrawsPixels() || tiles.Width() != source->Width() || tiles.Height() != source->Height()) {
-    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), {});
+    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), nullptr);
     return;
   }
   Count([](DeviceStats& s) { ++s.readBacks; });
   TileCoverage cut = TilesReadingColour(SubmitReadPixels(source.get()), tiles.Tile(), reach);
   cut.KeepCommon(tiles);
-  DrawParts(material, reach, PixelsOfTiles(cut, state_.viewport), {});
+  DrawParts(material, reach, PixelsOfTiles(cut, state_.viewport), nullptr);
 }
 
 void Device::DrawParts(const Material& material, SampleReach reach, std::span<const IntRect> parts,
-                       const std::shared_ptr<const AddedColours>& added) {
+                       const AddedColours* added) {
   const IntRect& view = state_.viewport;
   if (view.Empty()) return;
   scratch_.clear();

@@ -272,9 +272,9 @@ class Device {
  private:
   void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
             const Material& material, const Mat4& model, Topology topology, std::optional<SampleReach> pass,
-            const std::shared_ptr<const AddedColours>& added = {});
+            const AddedColours* added = nullptr);
   void DrawParts(const Material& material, SampleReach reach, std::span<const IntRect> parts,
-                 const std::shared_ptr<const AddedColours>& added);
+                 const AddedColours* added);
   template <typename F>
   void Count(F&& f) {
     f(total_);

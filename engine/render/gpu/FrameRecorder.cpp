@@ -209,7 +209,7 @@ void FrameRecorder::RecordClear(const FrameState& state, const ClearValues& valu
 void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                                std::span<const std::uint32_t> indices, const Material& material,
                                const RenderState& resolved, const Mat4& model, Topology topology,
-                               std::optional<SampleReach> pass, std::shared_ptr<const AddedColours> added) {
+                               std::optional<SampleReach> pass, const AddedColours* added) {
   // A full-screen pass that writes without blending or tests replaces all of a target it
   // covers (one with depth or stencil keeps those as they were, which later draws may test).
   bool overwrites = pass && WholeQuad(vertices) && state.target && resolved.blend == BlendMode::Opaque &&
@@ -234,7 +234,7 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
   Command& c = Add(Kind::Draw, state);
   c.setup = setup;
   c.pass = pass;
-  c.added = std::move(added);
+  if (added) c.added = std::make_shared<const AddedColours>(*added);
   c.firstRead = firstRead;
   c.readCount = reads_.size() - firstRead;
   c.resolved = resolved;

@@ -95,8 +95,7 @@ class FrameRecorder {
   void RecordDraw(const FrameState& state, std::span<const Vertex> vertices,
                   std::span<const std::uint32_t> indices, const Material& material,
                   const RenderState& resolved, const Mat4& model, Topology topology,
-                  std::optional<SampleReach> pass = std::nullopt,
-                  std::shared_ptr<const AddedColours> added = nullptr);
+                  std::optional<SampleReach> pass = std::nullopt, const AddedColours* added = nullptr);
 
   std::uint64_t Fingerprint() const { return hash_; }
   // Works out what the frame must redraw of each render target it draws into: the region
