@@ -1,6 +1,8 @@
 #include "engine/render/gpu/Texture.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/OpaqueCore.h"
@@ -13,17 +15,36 @@ std::uint64_t NextResourceId() {
 }
 
 namespace {
-std::atomic<std::size_t> live{0};
+std::mutex liveMutex;
+std::unordered_set<const Texture*>& Live() {
+  static std::unordered_set<const Texture*> live;
+  return live;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, TextureOptions options)
     : width_(width), height_(height), options_(options), id_(NextResourceId()) {
-  ++live;
+  std::lock_guard lock(liveMutex);
+  Live().insert(this);
 }
 
-Texture::~Texture() { --live; }
+Texture::~Texture() {
+  std::lock_guard lock(liveMutex);
+  Live().erase(this);
+}
 
-std::size_t Texture::LiveCount() { return live.load(); }
+std::size_t Texture::LiveCount() {
+  std::lock_guard lock(liveMutex);
+  return Live().size();
+}
+
+std::vector<std::string> Texture::LiveLabels() {
+  std::lock_guard lock(liveMutex);
+  std::vector<std::string> labels;
+  for (const Texture* t : Live())
+    labels.push_back(t->Label() + " " + std::to_string(t->Width()) + "x" + std::to_string(t->Height()));
+  return labels;
+}
 
 std::string Texture::Label() const {
   return name_.empty() ? std::to_string(width_) + "x" + std::to_string(height_) + " texture"

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gpu/Image.h"
@@ -40,6 +41,8 @@ class Texture {
   // Textures alive in the process, on every device: what a screen left behind after it
   // has gone shows as a count that does not come back down.
   static std::size_t LiveCount();
+  // The label and size of each of them, for a memory census in the log.
+  static std::vector<std::string> LiveLabels();
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The name, or the size when it has none: for log lines.

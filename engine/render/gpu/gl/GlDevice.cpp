@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/gl/GlRenderTarget.h"
@@ -215,6 +216,21 @@ void GlDevice::ReleaseProgramsUnusedSince(std::uint64_t frame) {
   vertexCapacity_ = indexCapacity_ = 0;
   if (released > 0) Log::Info("GPU: " + std::to_string(released) + " shader programs no longer drawn with let go");
   malloc_trim(0);
+  if (std::getenv("WENDRIX_MEASURE_MEMORY")) LogMemoryCensus();
+}
+
+// WENDRIX_MEASURE_MEMORY=1: once a screen has settled, what is still alive (textures on
+// every device, programs built) and how the heap stands, to tell what a screen left behind.
+void GlDevice::LogMemoryCensus() const {
+  std::vector<std::string> textures = Texture::LiveLabels();
+  std::sort(textures.begin(), textures.end());
+  std::string list;
+  for (const auto& t : textures) list += "\n  " + t;
+  struct mallinfo2 heap = mallinfo2();
+  auto mb = [](std::size_t bytes) { return std::to_string(bytes / 1024 / 1024) + "." + std::to_string(bytes * 10 / 1024 / 1024 % 10); };
+  Log::Info("Memory: heap " + mb(heap.arena) + " MB (" + mb(heap.uordblks) + " in use, " + mb(heap.fordblks) +
+            " free), " + mb(heap.hblkhd) + " MB in mapped blocks; " + std::to_string(ProgramsBuilt()) +
+            " programs built; " + std::to_string(textures.size()) + " textures alive:" + list);
 }
 
 int GlDevice::ProgramsBuilt() const {

@@ -84,6 +84,7 @@ class GlDevice final : public Device {
     std::uint64_t lastDrawn = 0;  // presented_ when a draw last used it
   };
   void ReleaseProgramsUnusedSince(std::uint64_t frame);
+  void LogMemoryCensus() const;
   std::vector<ProgramSlot> programs_;  // by shader slot
   std::uint64_t presented_ = 0;  // frames presented so far
   // A scheduled release: at frame releaseAt_ (0: none), the programs not drawn with since
