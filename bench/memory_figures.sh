@@ -5,8 +5,9 @@
 #   - the selection screen, 12 s after the play button;
 #   - the home screen again, 12 s after the list's back button (once its first scroll has
 #     settled), before any game;
-#   - the home screen again after MONKEY_SECONDS of random play (the monkey goes home at
-#     the end and rests there), which shows whether what games load is given back;
+#   - the home screen again after MONKEY_SECONDS of random play in the same process (the
+#     monkey goes home at the end and rests there), which shows whether what games load is
+#     given back;
 # each followed by the split of the process's mappings (/proc/PID/smaps): the graphics
 # driver's code, our heap, other anonymous memory, fonts, other libraries.
 #   bench/memory_figures.sh [BUILD_DIR] [MONKEY_SECONDS] [SEED]
@@ -28,6 +29,7 @@ breakdown() {
       if (name ~ /libLLVM|_dri\.so|libgallium|libglapi|libGL|libEGL/) kind = "graphics driver code (llvmpipe, LLVM)"
       else if (name == "[heap]") kind = "heap (main arena)"
       else if (name == "[anon]") kind = "anonymous (other arenas, large blocks, stacks, JIT code)"
+      else if (name ~ /mesa_shader_cache/) kind = "the driver's shader cache file"
       else if (name ~ /\.(ttf|otf|ttc)$/) kind = "fonts"
       else if (name ~ /SYSV|\/dev\/shm|memfd/) kind = "shared memory (window images)"
       else if (name ~ /\/wendrix$/) kind = "the executable"
@@ -71,20 +73,18 @@ wait 12
 screenshot $work/home-again.png
 wait 2
 S
-"$app" --script "$work/screens.txt" --data-dir "$work/data-screens" > "$work/screens.log" 2>&1 &
+# One process throughout, so that what play adds is not mixed with how two runs of the same
+# screens differ (2-3 MB): the screens first, then the monkey from the home screen.
+"$app" --script "$work/screens.txt" --monkey "$monkey" --seed "$seed" --data-dir "$work/data" > "$work/app.log" 2>&1 &
 pid=$!
-watch_for $pid "$work/screens.log" "Screenshot saved: $work/home.png" "home screen"
-watch_for $pid "$work/screens.log" "Screenshot saved: $work/selection.png" "selection screen"
+watch_for $pid "$work/app.log" "Screenshot saved: $work/home.png" "home screen"
+watch_for $pid "$work/app.log" "Screenshot saved: $work/selection.png" "selection screen"
 # What play adds is measured against this: the home screen once the list has been shown
 # (its letters and pictures), before any game.
-watch_for $pid "$work/screens.log" "Screenshot saved: $work/home-again.png" "home screen again after the list, no game played"
-wait $pid || true
-
-"$app" --monkey "$monkey" --seed "$seed" --data-dir "$work/data-monkey" > "$work/monkey.log" 2>&1 &
-pid=$!
-watch_for $pid "$work/monkey.log" "Monkey: done after" "home screen after ${monkey} s of monkey play (seed $seed)"
-grep -q "Monkey: on the home screen" "$work/monkey.log" || echo "  (the monkey did not get back to the home screen)"
-echo "  games entered: $(grep -c 'Selected Category' "$work/monkey.log" || true)"
+watch_for $pid "$work/app.log" "Screenshot saved: $work/home-again.png" "home screen again after the list, no game played"
+watch_for $pid "$work/app.log" "Monkey: done after" "home screen after ${monkey} s of monkey play (seed $seed)"
+grep -q "Monkey: on the home screen" "$work/app.log" || echo "  (the monkey did not get back to the home screen)"
+echo "  games entered: $(grep -c 'Selected Category' "$work/app.log" || true)"
 wait $pid || true
 
 if command -v tuxpaint > /dev/null; then

@@ -43,8 +43,12 @@ engine::Routine SceneHandler::Cover(int sceneNo, bool autoReveal) {
   // too (the new screen's are drawn again on its first frame).
   engine::ui::TextAtlas::Shared().Clear();
   if (auto* catalog = engine::World::Current().FindSystem<engine::AssetCatalog>()) catalog->UnloadUnusedAssets();
-  // So do the shader programs that the new screen does not draw with once it is uncovered.
-  if (auto* device = engine::RenderSystem::CurrentDevice()) device->ReleaseShadersUnusedOver(kShaderReleaseFrames);
+  // So do the shader programs that the new screen does not draw with once it is uncovered,
+  // and what the screen before's largest frames grew in the frame recorder.
+  if (auto* device = engine::RenderSystem::CurrentDevice()) {
+    device->ReleaseShadersUnusedOver(kShaderReleaseFrames);
+    device->ReleaseFrameCapacity();
+  }
   if (isShowAd) {
     engine::Log::Info("Show intestiatial ads ");
     OnInterstitialWanted().Invoke();

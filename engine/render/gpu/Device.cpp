@@ -91,6 +91,10 @@ void Device::BeginRecording() {
 
 bool Device::Recording() const { return recorder_->active(); }
 
+void Device::ReleaseFrameCapacity() { recorder_->ReleaseCapacity(); }
+
+std::size_t Device::FrameCapacityBytes() const { return recorder_->CapacityBytes(); }
+
 std::uint64_t Device::RecordedFingerprint() const { return recorder_->Fingerprint(); }
 
 void Device::EndRecording(bool carryOut) {

@@ -131,6 +131,11 @@ class Device {
   // change of screen calls it, so what only the screen before drew with (a game's shaders,
   // and what the driver made for them) goes once the new screen has shown itself.
   void ReleaseShadersUnusedOver(int frames) { ScheduleShaderRelease(frames); }
+  // Gives back what the screen before's largest frames grew in the frame recorder (its
+  // commands, vertices and indices); a change of screen calls it too.
+  void ReleaseFrameCapacity();
+  // Bytes the frame recorder holds for its buffers, used or not.
+  std::size_t FrameCapacityBytes() const;
   bool HasShader(std::string_view name) const { return FindShader(name) != nullptr; }
   const ShaderSource* FindShader(std::string_view name) const;
   // The state a draw with this material gets: shader default, material overrides, "_BlendOp".

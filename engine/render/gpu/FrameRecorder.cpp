@@ -74,6 +74,28 @@ void FrameRecorder::Discard() {
   tangled_ = false;
 }
 
+void FrameRecorder::ReleaseCapacity() {
+  if (active_) return;
+  Discard();
+  // Swapped with empty ones: clearing or assigning braces would keep the capacity.
+  std::vector<Command>().swap(commands_);
+  std::vector<std::uint32_t>().swap(partIndices_);
+  std::vector<Drawn>().swap(drawn_);
+  std::vector<Read>().swap(reads_);
+  // Prints a device keeps of the last frame may still share the geometry; they keep theirs.
+  geometry_ = std::make_shared<FrameGeometry>();
+  spare_.reset();
+}
+
+std::size_t FrameRecorder::CapacityBytes() const {
+  auto geometry = [](const std::shared_ptr<FrameGeometry>& g) {
+    return g ? g->vertices.capacity() * sizeof(Vertex) + g->indices.capacity() * sizeof(std::uint32_t) : 0;
+  };
+  return commands_.capacity() * sizeof(Command) + geometry(geometry_) + geometry(spare_) +
+         partIndices_.capacity() * sizeof(std::uint32_t) + drawn_.capacity() * sizeof(Drawn) +
+         reads_.capacity() * sizeof(Read);
+}
+
 // FNV-1a over eight bytes at a time, folded so that high bits reach the low ones: a frame
 // hashes tens of kilobytes of vertices, and this stays well under a tenth of a millisecond.
 void FrameRecorder::Mix(const void* bytes, std::size_t size) {

@@ -116,6 +116,12 @@ class FrameRecorder {
   void Replay(Device& device, int frameWidth, int frameHeight,
               std::optional<IntRect> windowClip = std::nullopt);
   void Discard();
+  // Gives back what a screen's largest frames grew (the commands, the vertices and indices
+  // of this frame and the spare one): a new screen's frames grow them again to its own size.
+  // Ignored while recording.
+  void ReleaseCapacity();
+  // Bytes held by those buffers, used or not.
+  std::size_t CapacityBytes() const;
 
  private:
   enum class Kind { Clear, Draw };

@@ -34,6 +34,11 @@ class Recording : public ::testing::Test {
     auto quad = Quad(color);
     device->DrawVertices(quad, kQuad, material);
   }
+  void DrawFrame() {
+    device->BeginRecording();
+    DrawScene(Color{0, 0, 1, 1});
+    device->EndRecording(true);
+  }
   std::uint64_t Fingerprint(const std::function<void()>& change) {
     device->BeginRecording();
     change();
@@ -71,6 +76,25 @@ TEST_F(Recording, AReadBackCarriesOutWhatIsHeldAndEndsTheRecording) {
   Image frame = device->ReadPixels(nullptr);
   EXPECT_FALSE(device->Recording());
   EXPECT_EQ(frame.At(3, 3).g, 255);
+}
+
+// A game's largest frames grow the recorder's buffers; a change of screen gives them back,
+// never while a frame is being recorded, and the frames after draw as before.
+TEST_F(Recording, GivesBackWhatALargeFrameGrewAndRecordsAsBeforeAfterwards) {
+  DrawFrame();
+  const Image before = device->ReadPixels(nullptr);
+  device->BeginRecording();
+  device->Clear(Color::Black());
+  for (int i = 0; i < 2000; ++i) device->DrawVertices(Quad(Color{1, 0, 0, 1}, 8.0f + i % 3), kQuad, material);
+  const std::size_t grown = device->FrameCapacityBytes();
+  device->ReleaseFrameCapacity();  // mid-recording: left alone
+  EXPECT_EQ(device->FrameCapacityBytes(), grown);
+  device->EndRecording(true);
+
+  device->ReleaseFrameCapacity();
+  EXPECT_LT(device->FrameCapacityBytes(), grown / 10);
+  DrawFrame();
+  EXPECT_EQ(device->ReadPixels(nullptr).rgba, before.rgba);
 }
 
 TEST_F(Recording, TheFingerprintFollowsEveryInputOfThePicture) {
