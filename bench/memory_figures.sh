@@ -29,7 +29,7 @@ breakdown() {
       if (name ~ /libLLVM|_dri\.so|libgallium|libglapi|libGL|libEGL/) kind = "graphics driver code (llvmpipe, LLVM)"
       else if (name == "[heap]") kind = "heap (main arena)"
       else if (name == "[anon]") kind = "anonymous (other arenas, large blocks, stacks, JIT code)"
-      else if (name ~ /mesa_shader_cache/) kind = "the driver's shader cache file"
+      else if (name ~ /mesa_shader_cache/) kind = "shader cache file (Mesa)"
       else if (name ~ /\.(ttf|otf|ttc)$/) kind = "fonts"
       else if (name ~ /SYSV|\/dev\/shm|memfd/) kind = "shared memory (window images)"
       else if (name ~ /\/wendrix$/) kind = "the executable"
@@ -37,6 +37,14 @@ breakdown() {
       mb[kind] += $2 / 1024
     }
     END { for (k in mb) printf "    %6.1f MB  %s\n", mb[k], k }' "/proc/$1/smaps" | sort -rn
+  # The same pages split by kind: the process's own (anonymous: heap, blocks, stacks, JIT
+  # code, library data it wrote to) against pages of files (code and read-only data of the
+  # executable and libraries, fonts, caches), which other processes share and the kernel
+  # can take back and read again.
+  awk '
+    /^Rss:/ { rss += $2 }
+    /^Anonymous:/ { anon += $2 }
+    END { printf "    (%.1f MB anonymous: the own pages of the process; %.1f MB pages of files and shared memory)\n", anon / 1024, (rss - anon) / 1024 }' "/proc/$1/smaps"
 }
 
 # watch PID LOG MARKER NAME: samples resident memory every 0.2 s until MARKER shows in

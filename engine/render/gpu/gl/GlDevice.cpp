@@ -227,10 +227,13 @@ void GlDevice::LogMemoryCensus() const {
   std::string list;
   for (const auto& t : textures) list += "\n  " + t;
   struct mallinfo2 heap = mallinfo2();
-  auto mb = [](std::size_t bytes) { return std::to_string(bytes / 1024 / 1024) + "." + std::to_string(bytes * 10 / 1024 / 1024 % 10); };
+  auto mb = [](std::size_t bytes) {
+    return std::to_string(bytes / 1024 / 1024) + "." + std::to_string(bytes * 10 / 1024 / 1024 % 10);
+  };
   Log::Info("Memory: heap " + mb(heap.arena) + " MB (" + mb(heap.uordblks) + " in use, " + mb(heap.fordblks) +
-            " free), " + mb(heap.hblkhd) + " MB in mapped blocks; " + std::to_string(ProgramsBuilt()) +
-            " programs built; " + std::to_string(textures.size()) + " textures alive:" + list);
+            " free), " + mb(heap.hblkhd) + " MB in mapped blocks; frame recorder " + mb(FrameCapacityBytes()) +
+            " MB; " + std::to_string(ProgramsBuilt()) + " programs built; " + std::to_string(textures.size()) +
+            " textures alive:" + list);
 }
 
 int GlDevice::ProgramsBuilt() const {
