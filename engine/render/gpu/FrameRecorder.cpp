@@ -561,7 +561,7 @@ void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
 
 namespace {
 // A draw is cut round the opaque pictures over it into at most this many rectangles, each a
-// draw of its own, and only when that spares at least kMinCorePixels of its box.
+// draw of its own.
 constexpr std::size_t kMaxShownParts = 8;
 
 long long Area(IntRect r) { return static_cast<long long>(r.width) * r.height; }
@@ -573,6 +573,25 @@ long long Area(const std::vector<IntRect>& parts) {
 }
 
 constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// `box` less the covers worth leaving out, the largest first: one that adds draws must spare
+// kMinCorePixels for each, and the parts stay within kMaxShownParts.
+std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers) {
+  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
+  std::vector<IntRect> parts{box}, next;
+  for (const IntRect& cover : covers) {
+    next.clear();
+    for (const IntRect& part : parts) {
+      std::optional<std::vector<IntRect>> left = Uncovered(part, std::span<const IntRect>(&cover, 1), 4);
+      next.insert(next.end(), left->begin(), left->end());
+    }
+    long long added = static_cast<long long>(next.size()) - static_cast<long long>(parts.size());
+    long long spared = Area(parts) - Area(next);
+    bool worth = added > 0 ? spared >= static_cast<long long>(kMinCorePixels) * added : spared > 0;
+    if (worth && next.size() <= kMaxShownParts) parts.swap(next);
+  }
+  return parts;
+}
 }  // namespace
 
 // The rectangles of pixels a draw surely writes opaque: a solid quad (drawn without blending by
@@ -630,18 +649,11 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight) {
           kMinCorePixels);
     if (!over.empty() && c.vertexCount == 4 && c.split.empty() && !c.added &&
         c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
-      // The largest covers first, and none inside an earlier one: fewer, larger parts.
-      std::stable_sort(over.begin(), over.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
-      std::vector<IntRect> largest;
-      for (const IntRect& r : over)
-        if (std::none_of(largest.begin(), largest.end(),
-                         [&](IntRect o) { return IntRect::Intersect(o, r) == r; }))
-          largest.push_back(r);
       IntRect box = Bounds(c, width, height);
-      std::optional<std::vector<IntRect>> shown = Uncovered(box, largest, kMaxShownParts);
-      if (shown && Area(*shown) + static_cast<long long>(kMinCorePixels) <= Area(box)) {
+      std::vector<IntRect> shown = PartsWorthDrawing(box, std::move(over));
+      if (shown != std::vector<IntRect>{box}) {
         c.cut = true;
-        c.shown = std::move(*shown);
+        c.shown = std::move(shown);
         c.hidden = c.shown.empty();
       }
     }

@@ -177,12 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      d.DrawVertices(QuadOver(0, 2.5f, 128, 113.5f), kQuad, panel);
                                    },
                                    {IntRect{0, 64, 128, 64}}},
-                      BackdropCase{"a_sliver_not_worth_a_cut",
+                      BackdropCase{"a_sliver_beside_the_panel_goes_with_it",
                                    [](Device& d) {
                                      Material sprite{shaders::kSpritesDefault};
                                      d.DrawVertices(QuadOver(0, 64, 128, 70), kQuad, sprite);
                                    },
                                    {IntRect{0, 70, 128, 58}}},
+                      BackdropCase{"a_square_not_worth_its_four_parts_is_left_alone",
+                                   [](Device& d) {
+                                     Material sprite{shaders::kSpritesDefault};
+                                     d.DrawVertices(QuadOver(34, 66, 94, 126), kQuad, sprite);
+                                   },
+                                   {IntRect{0, 64, 128, 64}}},
                       BackdropCase{"window_read_in_between",
                                    [](Device& d) {
                                      auto copy = d.CreateRenderTarget(128, 128);
@@ -235,7 +241,7 @@ TEST_F(BackdropGl, DrawnRoundThePanelsItLooksAsDrawnWhole) {
     d.Clear(Color{0.3f, 0.2f, 0.1f, 1});
     testing::DrawPixelRect(d, {-3, -2, size + 6.0f, size + 5.0f}, backdrop);
     testing::DrawPixelRect(d, {0, 0, static_cast<float>(size), 40.5f}, panel);
-    testing::DrawPixelRect(d, {6.5f, 120, 100, 40}, panel, Color{0.5f, 1, 1, 1});
+    testing::DrawPixelRect(d, {6.5f, 90, 140, 70}, panel, Color{0.5f, 1, 1, 1});
     testing::DrawPixelRect(d, {2, 8, 90, 130}, glass);
   };
   int before = d.Stats().drawCalls;
