@@ -528,7 +528,7 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 // target before it cannot show, unless a draw in between sampled the target's texture
 // (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later
 // draws test them.
-void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
+void FrameRecorder::Optimise(int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
   struct Covered {
     std::uint64_t target, texture;
   };
@@ -556,7 +556,7 @@ void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
   }
   for (Command& c : commands_)
     if (c.solid && !c.hidden) c.material.SetBlendMode(BlendMode::Opaque);
-  CutRoundOpaque(frameWidth, frameHeight);
+  CutRoundOpaque(frameWidth, frameHeight, windowClip);
 }
 
 namespace {
@@ -623,7 +623,7 @@ std::vector<IntRect> FrameRecorder::OpaqueRects(const Command& c, int frameWidth
 // parts of its box they leave. What samples a target's texture sees its pixels, so the covers
 // of that target gathered so far are dropped there; a draw that writes stencil or depth stays
 // whole, as later draws test what it wrote. Sprite batches are cut round their cores here too.
-void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight) {
+void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
   struct Cover {
     std::uint64_t target, texture;
     IntRect pixels;
@@ -633,6 +633,9 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight) {
   for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
     Command& c = *it;
     if (c.kind != Kind::Draw || c.hidden) continue;
+    // What the replay leaves out draws nothing: it neither covers nor needs cutting.
+    std::optional<IntRect> clip = ReplayClip(c, windowClip);
+    if (clip && IntRect::Intersect(c.bounds, *clip).Empty()) continue;
     std::uint64_t target = TargetId(c.state);
     int width = c.state.target ? c.state.target->Width() : frameWidth;
     int height = c.state.target ? c.state.target->Height() : frameHeight;
@@ -650,6 +653,7 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight) {
     if (!over.empty() && c.vertexCount == 4 && c.split.empty() && !c.added &&
         c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
       IntRect box = Bounds(c, width, height);
+      if (clip) box = IntRect::Intersect(box, *clip);
       std::vector<IntRect> shown = PartsWorthDrawing(box, std::move(over));
       if (shown != std::vector<IntRect>{box}) {
         c.cut = true;
@@ -691,22 +695,26 @@ void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
   }
 }
 
+// The pixels of its target a command is carried out within: `windowClip` for the window, a
+// render target's planned region, nothing when it is drawn whole.
+std::optional<IntRect> FrameRecorder::ReplayClip(const Command& c, std::optional<IntRect> windowClip) {
+  if (!c.state.target) return windowClip;
+  const Drawn* d = FindDrawn(c.state.target->Id());
+  std::optional<IntRect> clip = d ? d->region : std::nullopt;
+  if (clip && *clip == IntRect{0, 0, c.state.target->Width(), c.state.target->Height()}) return std::nullopt;
+  return clip;
+}
+
 void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
                            std::optional<IntRect> windowClip) {
   active_ = false;
-  Optimise(frameWidth, frameHeight);
+  Optimise(frameWidth, frameHeight, windowClip);
   FrameState after = device.SaveState();
   for (const Command& c : commands_) {
     FrameState state = c.state;
-    std::optional<IntRect> clip = windowClip;
-    if (state.target) {
-      const Drawn* d = FindDrawn(state.target->Id());
-      clip = d ? d->region : std::nullopt;
-      if (clip && *clip == IntRect{0, 0, state.target->Width(), state.target->Height()}) clip.reset();
-    }
+    std::optional<IntRect> clip = ReplayClip(c, windowClip);
     if (clip) {
-      IntRect area = IntRect::Intersect(c.bounds, *clip);
-      if (area.Empty()) continue;
+      if (IntRect::Intersect(c.bounds, *clip).Empty()) continue;
       state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
     }
     if (c.hidden) continue;

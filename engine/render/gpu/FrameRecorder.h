@@ -167,8 +167,9 @@ class FrameRecorder {
   bool Overwrites(const FrameState& state, const ClearValues& values) const;
   IntRect RegionOf(Drawn& d, const TargetMemory& memory);
   void ReplayDraw(Device& device, const Command& c);
-  void Optimise(int frameWidth, int frameHeight);
-  void CutRoundOpaque(int frameWidth, int frameHeight);
+  std::optional<IntRect> ReplayClip(const Command& c, std::optional<IntRect> windowClip);
+  void Optimise(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);
+  void CutRoundOpaque(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);
   std::vector<IntRect> OpaqueRects(const Command& c, int frameWidth, int frameHeight) const;
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
