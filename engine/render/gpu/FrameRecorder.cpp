@@ -637,11 +637,6 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
     std::optional<IntRect> clip = ReplayClip(c, windowClip);
     if (clip && IntRect::Intersect(c.bounds, *clip).Empty()) continue;
     std::uint64_t target = TargetId(c.state);
-    int width = c.state.target ? c.state.target->Width() : frameWidth;
-    int height = c.state.target ? c.state.target->Height() : frameHeight;
-    over.clear();
-    for (const Cover& v : covers)
-      if (v.target == target) over.push_back(v.pixels);
     RenderState state = c.resolved;
     state.blend = c.material.StateOverrides().blend.value_or(state.blend);
     if (Cuttable(c.material, state, c.topology))
@@ -650,20 +645,29 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
           std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount),
           c.material.MainTexture()->OpaqueCoreUv(), c.state.viewProjection * c.model, c.state.viewport,
           kMinCorePixels);
-    if (!over.empty() && c.vertexCount == 4 && c.split.empty() && !c.added &&
-        c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
+    bool oneQuad = c.vertexCount == 4 && c.split.empty() && !c.added &&
+                   c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite;
+    over.clear();
+    if (oneQuad)
+      for (const Cover& v : covers)
+        if (v.target == target) over.push_back(v.pixels);
+    if (!over.empty()) {
+      int width = c.state.target ? c.state.target->Width() : frameWidth;
+      int height = c.state.target ? c.state.target->Height() : frameHeight;
       IntRect box = Bounds(c, width, height);
       if (clip) box = IntRect::Intersect(box, *clip);
-      std::vector<IntRect> shown = PartsWorthDrawing(box, std::move(over));
+      std::vector<IntRect> shown = PartsWorthDrawing(box, over);
       if (shown != std::vector<IntRect>{box}) {
         c.cut = true;
         c.shown = std::move(shown);
         c.hidden = c.shown.empty();
       }
     }
-    ForEachTexture(c.material, [&](std::uint64_t id) {
-      std::erase_if(covers, [&](const Cover& v) { return v.texture == id; });
-    });
+    if (!covers.empty())
+      ForEachTexture(c.material, [&](std::uint64_t id) {
+        std::erase_if(covers, [&](const Cover& v) { return v.texture == id; });
+      });
+    if (!c.solid && c.split.empty()) continue;
     std::uint64_t texture = c.state.target ? c.state.target->ColorTexture()->Id() : 0;
     for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight)) covers.push_back({target, texture, r});
   }
