@@ -6,6 +6,7 @@
 
 #include "engine/render/gpu/BuiltinShaders.h"
 #include "engine/render/gpu/OpaqueCore.h"
+#include "engine/render/gpu/OpaqueCover.h"
 #include "engine/render/gpu/ScreenBox.h"
 
 namespace engine::gpu {
@@ -23,9 +24,14 @@ bool TintIsOpaque(const Material& material) {
 }
 
 // A sprite whose texture, tint and vertex colours are all fully opaque, blended the usual
-// way: it replaces every pixel it covers.
+// way, or a plain unlit picture or colour drawn without blending: it replaces every pixel it
+// covers.
 bool Solid(std::span<const Vertex> vertices, const Material& material, const RenderState& state) {
-  if (material.ShaderName() != shaders::kSpritesDefault) return false;
+  const std::string& shader = material.ShaderName();
+  if ((shader == shaders::kUnlitTexture || shader == shaders::kUnlitColor) &&
+      state.blend == BlendMode::Opaque)
+    return state.stencil.mode == StencilMode::Off && !state.depthTest;
+  if (shader != shaders::kSpritesDefault) return false;
   if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
       state.stencil.mode != StencilMode::Off || state.depthTest)
     return false;
@@ -523,35 +529,6 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   return std::abs(area(0, 1, 2) + area(3, 4, 5) - box) < box * 1e-3f;
 }
 
-// Walks the frame backwards: once a solid draw covers a target, what was drawn into that
-// target before it cannot show, unless a draw in between sampled the target's texture
-// (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later
-// draws test them.
-void FrameRecorder::Optimise(int frameWidth, int frameHeight) {
-  struct Covered {
-    std::uint64_t target, texture;
-  };
-  std::vector<Covered> covered;
-  auto uncover = [&](auto pred) { std::erase_if(covered, pred); };
-  for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
-    Command& c = *it;
-    std::uint64_t target = TargetId(c.state);
-    if (c.kind != Kind::Draw) continue;
-    bool under =
-        std::any_of(covered.begin(), covered.end(), [&](const Covered& v) { return v.target == target; });
-    if (under && c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
-      c.hidden = true;
-      continue;
-    }
-    ForEachTexture(c.material,
-                   [&](std::uint64_t id) { uncover([&](const Covered& v) { return v.texture == id; }); });
-    if (c.solid && !under && CoversTarget(c, frameWidth, frameHeight))
-      covered.push_back({target, c.state.target ? c.state.target->ColorTexture()->Id() : 0});
-  }
-  for (Command& c : commands_)
-    if (c.solid && !c.hidden) c.material.SetBlendMode(BlendMode::Opaque);
-}
-
 namespace {
 // The pixels a quad's opaque middle must cover on screen to be worth a draw of its own.
 constexpr float kMinCorePixels = 64 * 64;
@@ -569,6 +546,155 @@ bool Cuttable(const Material& material, const RenderState& state, Topology topol
 }
 }  // namespace
 
+// Walks the frame backwards: once a solid draw covers a target, what was drawn into that
+// target before it cannot show, unless a draw in between sampled the target's texture
+// (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later
+// draws test them.
+void FrameRecorder::Optimise(int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
+  struct Covered {
+    std::uint64_t target, texture;
+  };
+  std::vector<Covered> covered;
+  auto uncover = [&](auto pred) { std::erase_if(covered, pred); };
+  for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+    Command& c = *it;
+    std::uint64_t target = TargetId(c.state);
+    bool under =
+        std::any_of(covered.begin(), covered.end(), [&](const Covered& v) { return v.target == target; });
+    if (c.kind != Kind::Draw) {
+      // A clear's colour under such a draw cannot show either; its depth and stencil stay.
+      if (under) c.clear.color.reset();
+      c.hidden = under && !c.clear.depth && !c.clear.stencil;
+      continue;
+    }
+    if (under && c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite) {
+      c.hidden = true;
+      continue;
+    }
+    ForEachTexture(c.material,
+                   [&](std::uint64_t id) { uncover([&](const Covered& v) { return v.texture == id; }); });
+    if (c.solid && !under && CoversTarget(c, frameWidth, frameHeight))
+      covered.push_back({target, c.state.target ? c.state.target->ColorTexture()->Id() : 0});
+  }
+  for (Command& c : commands_)
+    if (c.solid && !c.hidden) c.material.SetBlendMode(BlendMode::Opaque);
+  CutRoundOpaque(frameWidth, frameHeight, windowClip);
+}
+
+namespace {
+// A draw is cut round the opaque pictures over it into at most this many rectangles, each a
+// draw of its own.
+constexpr std::size_t kMaxShownParts = 8;
+
+long long Area(IntRect r) { return static_cast<long long>(r.width) * r.height; }
+
+long long Area(const std::vector<IntRect>& parts) {
+  long long area = 0;
+  for (const IntRect& r : parts) area += Area(r);
+  return area;
+}
+
+constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// `box` less the covers worth leaving out, the largest first: one that adds draws must spare
+// kMinCorePixels for each, and the parts stay within kMaxShownParts.
+std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers) {
+  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
+  std::vector<IntRect> parts{box}, next;
+  for (const IntRect& cover : covers) {
+    next.clear();
+    for (const IntRect& part : parts) {
+      std::optional<std::vector<IntRect>> left = Uncovered(part, std::span<const IntRect>(&cover, 1), 4);
+      next.insert(next.end(), left->begin(), left->end());
+    }
+    long long added = static_cast<long long>(next.size()) - static_cast<long long>(parts.size());
+    long long spared = Area(parts) - Area(next);
+    bool worth = added > 0 ? spared >= static_cast<long long>(kMinCorePixels) * added : spared > 0;
+    if (worth && next.size() <= kMaxShownParts) parts.swap(next);
+  }
+  return parts;
+}
+}  // namespace
+
+// The rectangles of pixels a draw surely writes opaque: a solid quad (drawn without blending by
+// now) all over, a sprite batch cut round its opaque cores in those cores.
+std::vector<IntRect> FrameRecorder::OpaqueRects(const Command& c, int frameWidth, int frameHeight) const {
+  std::vector<IntRect> rects;
+  if (c.kind != Kind::Draw || c.hidden || c.resolved.cull != CullMode::Off) return rects;
+  IntRect target{0, 0, c.state.target ? c.state.target->Width() : frameWidth,
+                 c.state.target ? c.state.target->Height() : frameHeight};
+  IntRect clip = IntRect::Intersect(c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target,
+                                    c.state.viewport);
+  Mat4 mvp = c.state.viewProjection * c.model;
+  auto add = [&](std::span<const Vertex> quad, std::span<const std::uint32_t> indices) {
+    if (std::optional<IntRect> r = PixelsInsideQuad(quad, indices, mvp, c.state.viewport, clip))
+      rects.push_back(*r);
+  };
+  if (c.solid && c.vertexCount == 4 && c.indexCount == 6)
+    add(std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, 4),
+        std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, 6));
+  for (const SplitPart& part : c.split)
+    if (part.opaque)
+      for (std::size_t k = 0; k + 4 <= part.vertices.size(); k += 4)
+        add(std::span<const Vertex>(part.vertices).subspan(k, 4), kQuadIndices);
+  return rects;
+}
+
+// Walks the frame backwards gathering the rectangles of each target that later opaque
+// pictures cover (OpaqueCover.h), and cuts a draw of one quad under some of them into the
+// parts of its box they leave. What samples a target's texture sees its pixels, so the covers
+// of that target gathered so far are dropped there; a draw that writes stencil or depth stays
+// whole, as later draws test what it wrote. Sprite batches are cut round their cores here too.
+void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optional<IntRect> windowClip) {
+  struct Cover {
+    std::uint64_t target, texture;
+    IntRect pixels;
+  };
+  std::vector<Cover> covers;
+  std::vector<IntRect> over;
+  for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+    Command& c = *it;
+    if (c.kind != Kind::Draw || c.hidden) continue;
+    // What the replay leaves out draws nothing: it neither covers nor needs cutting.
+    std::optional<IntRect> clip = ReplayClip(c, windowClip);
+    if (clip && IntRect::Intersect(c.bounds, *clip).Empty()) continue;
+    std::uint64_t target = TargetId(c.state);
+    RenderState state = c.resolved;
+    state.blend = c.material.StateOverrides().blend.value_or(state.blend);
+    if (Cuttable(c.material, state, c.topology))
+      c.split = SplitAroundOpaqueCore(
+          std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount),
+          std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount),
+          c.material.MainTexture()->OpaqueCoreUv(), c.state.viewProjection * c.model, c.state.viewport,
+          kMinCorePixels);
+    bool oneQuad = c.vertexCount == 4 && c.split.empty() && !c.added &&
+                   c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite;
+    over.clear();
+    if (oneQuad)
+      for (const Cover& v : covers)
+        if (v.target == target) over.push_back(v.pixels);
+    if (!over.empty()) {
+      int width = c.state.target ? c.state.target->Width() : frameWidth;
+      int height = c.state.target ? c.state.target->Height() : frameHeight;
+      IntRect box = Bounds(c, width, height);
+      if (clip) box = IntRect::Intersect(box, *clip);
+      std::vector<IntRect> shown = PartsWorthDrawing(box, over);
+      if (shown != std::vector<IntRect>{box}) {
+        c.cut = true;
+        c.shown = std::move(shown);
+        c.hidden = c.shown.empty();
+      }
+    }
+    if (!covers.empty())
+      ForEachTexture(c.material, [&](std::uint64_t id) {
+        std::erase_if(covers, [&](const Cover& v) { return v.texture == id; });
+      });
+    if (!c.solid && c.split.empty()) continue;
+    std::uint64_t texture = c.state.target ? c.state.target->ColorTexture()->Id() : 0;
+    for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight)) covers.push_back({target, texture, r});
+  }
+}
+
 void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
   if (c.added) {
     // The target it adds is drawn by now: the device can see where it is black.
@@ -579,13 +705,8 @@ void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
       std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount);
   std::span<const std::uint32_t> indices =
       std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount);
-  // Solid draws became opaque in Optimise, so `resolved` no longer says how they blend.
-  RenderState state = c.resolved;
-  state.blend = c.material.StateOverrides().blend.value_or(state.blend);
-  std::vector<SplitPart> parts;
-  if (Cuttable(c.material, state, c.topology))
-    parts = SplitAroundOpaqueCore(vertices, indices, c.material.MainTexture()->OpaqueCoreUv(),
-                                  c.state.viewProjection * c.model, c.state.viewport, kMinCorePixels);
+  // Optimise cut the batches that have opaque cores.
+  const std::vector<SplitPart>& parts = c.split;
   if (parts.empty()) {
     device.DrawVertices(vertices, indices, c.material, c.model, c.topology);
     return;
@@ -600,32 +721,43 @@ void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
   }
 }
 
+// The pixels of its target a command is carried out within: `windowClip` for the window, a
+// render target's planned region, nothing when it is drawn whole.
+std::optional<IntRect> FrameRecorder::ReplayClip(const Command& c, std::optional<IntRect> windowClip) {
+  if (!c.state.target) return windowClip;
+  const Drawn* d = FindDrawn(c.state.target->Id());
+  std::optional<IntRect> clip = d ? d->region : std::nullopt;
+  if (clip && *clip == IntRect{0, 0, c.state.target->Width(), c.state.target->Height()}) return std::nullopt;
+  return clip;
+}
+
 void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
                            std::optional<IntRect> windowClip) {
   active_ = false;
-  Optimise(frameWidth, frameHeight);
+  Optimise(frameWidth, frameHeight, windowClip);
   FrameState after = device.SaveState();
   for (const Command& c : commands_) {
     FrameState state = c.state;
-    std::optional<IntRect> clip = windowClip;
-    if (state.target) {
-      const Drawn* d = FindDrawn(state.target->Id());
-      clip = d ? d->region : std::nullopt;
-      if (clip && *clip == IntRect{0, 0, state.target->Width(), state.target->Height()}) clip.reset();
-    }
+    std::optional<IntRect> clip = ReplayClip(c, windowClip);
     if (clip) {
-      IntRect area = IntRect::Intersect(c.bounds, *clip);
-      if (area.Empty()) continue;
+      if (IntRect::Intersect(c.bounds, *clip).Empty()) continue;
       state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
     }
-    device.RestoreState(std::move(state));
-    switch (c.kind) {
-      case Kind::Clear:
-        device.Clear(c.clear);
-        break;
-      case Kind::Draw:
-        if (!c.hidden) ReplayDraw(device, c);
-        break;
+    if (c.hidden) continue;
+    if (c.kind == Kind::Clear) {
+      device.RestoreState(std::move(state));
+      device.Clear(c.clear);
+    } else if (!c.cut) {
+      device.RestoreState(std::move(state));
+      ReplayDraw(device, c);
+    } else {
+      for (const IntRect& part : c.shown) {
+        FrameState inPart = state;
+        inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
+        if (inPart.scissor->Empty()) continue;
+        device.RestoreState(std::move(inPart));
+        ReplayDraw(device, c);
+      }
     }
   }
   device.RestoreState(std::move(after));

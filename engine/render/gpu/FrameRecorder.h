@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/OpaqueCore.h"
 #include "engine/render/gpu/TileCoverage.h"
 
 namespace engine::gpu {
@@ -136,12 +137,17 @@ class FrameRecorder {
     bool hidden = false;  // covered whole by a later solid draw
     Mat4 model;
     Topology topology = Topology::Triangles;
-    std::uint64_t print = 0;                   // this command's inputs alone
-    std::uint64_t setup = 0;                   // the same without its vertices and indices
-    IntRect bounds;                            // pixels of its target it can touch, once PlanTargets has run
-    std::optional<SampleReach> pass;           // a full-screen pass, and how far it reads
+    std::uint64_t print = 0;                    // this command's inputs alone
+    std::uint64_t setup = 0;                    // the same without its vertices and indices
+    IntRect bounds;                             // pixels of its target it can touch, once PlanTargets has run
+    std::optional<SampleReach> pass;            // a full-screen pass, and how far it reads
     std::shared_ptr<const AddedColours> added;  // a pass that is cut where what it adds is black
-    std::size_t firstRead = 0, readCount = 0;  // its reads of rebuilt targets, in reads_
+    std::size_t firstRead = 0, readCount = 0;   // its reads of rebuilt targets, in reads_
+    // With `cut`, the only pixels of its target it can show in: round the later opaque
+    // pictures over it (Optimise; OpaqueCover.h). Drawn once a rectangle, in its scissor.
+    bool cut = false;
+    std::vector<IntRect> shown;
+    std::vector<SplitPart> split;  // a sprite batch cut round its pictures' opaque cores (Optimise)
   };
   // A render target drawn into during the recording.
   struct Drawn {
@@ -167,7 +173,10 @@ class FrameRecorder {
   bool Overwrites(const FrameState& state, const ClearValues& values) const;
   IntRect RegionOf(Drawn& d, const TargetMemory& memory);
   void ReplayDraw(Device& device, const Command& c);
-  void Optimise(int frameWidth, int frameHeight);
+  std::optional<IntRect> ReplayClip(const Command& c, std::optional<IntRect> windowClip);
+  void Optimise(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);
+  void CutRoundOpaque(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);
+  std::vector<IntRect> OpaqueRects(const Command& c, int frameWidth, int frameHeight) const;
   bool CoversTarget(const Command& c, int frameWidth, int frameHeight) const;
   void Mix(const void* bytes, std::size_t size);
   std::shared_ptr<const DrawShape> ShapeOf(const Command& c, int width, int height) const;

@@ -125,11 +125,13 @@ TEST_F(OpaqueCoreGl, ACutSpriteLooksLikeTheWholeOne) {
     const char* name;
     Rect rect, uv;
     Mat4 model;
+    int cutDraws;  // the ring, the opaque middle, and the background unless the middle hides it
   };
   // Larger than the frame, so that the core on screen is worth cutting; the soft rim still shows.
-  const Case cases[] = {{"upright", {-30, -26, 124, 120}, {0, 0, 1, 1}, {}},
-                        {"flipped", {-30, -26, 124, 120}, {1, 0, -1, 1}, {}},
-                        {"turned", {-62, -62, 124, 124}, {0, 0, 1, 1}, turned}};
+  // An upright middle covers the whole frame, so the background under it is left out.
+  const Case cases[] = {{"upright", {-30, -26, 124, 120}, {0, 0, 1, 1}, {}, 2},
+                        {"flipped", {-30, -26, 124, 120}, {1, 0, -1, 1}, {}, 2},
+                        {"turned", {-62, -62, 124, 124}, {0, 0, 1, 1}, turned, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int draws = 0;
@@ -147,7 +149,7 @@ TEST_F(OpaqueCoreGl, ACutSpriteLooksLikeTheWholeOne) {
     };
     d.ForgetWindow();
     Image cut = frame();
-    EXPECT_EQ(draws, 3);  // the background, the ring, the opaque middle
+    EXPECT_EQ(draws, c.cutDraws);
     // The same draw with a tint just short of opaque is never cut: the reference.
     sprite.SetColor("_Color", {1, 1, 1, 0.99999f});
     d.ForgetWindow();

@@ -1,0 +1,97 @@
+#include "engine/render/gpu/OpaqueCover.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gpu {
+
+namespace {
+
+struct ScreenPoint {
+  float x = 0, y = 0;  // pixels
+};
+
+// The corner on screen; nothing behind the eye or outside the depth range (clipped away).
+std::optional<ScreenPoint> OnScreen(Vec3 p, const Mat4& m, IntRect viewport) {
+  float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+  if (!(w > 1e-6f)) return std::nullopt;
+  float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+  float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+  float z = (m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)) / w;
+  if (!(z >= -1 && z <= 1) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  return ScreenPoint{viewport.x + (x + 1) * 0.5f * viewport.width,
+                     viewport.y + (y + 1) * 0.5f * viewport.height};
+}
+
+// `r` less `cover`: up to four rectangles, the rows below and above the cover the width of
+// `r`, the columns beside it as tall as the cover.
+void Subtract(IntRect r, IntRect cover, std::vector<IntRect>& out) {
+  IntRect overlap = IntRect::Intersect(r, cover);
+  if (overlap.Empty()) {
+    out.push_back(r);
+    return;
+  }
+  int top = r.y + r.height, overlapTop = overlap.y + overlap.height;
+  int right = r.x + r.width, overlapRight = overlap.x + overlap.width;
+  IntRect parts[4] = {{r.x, r.y, r.width, overlap.y - r.y},
+                      {r.x, overlapTop, r.width, top - overlapTop},
+                      {r.x, overlap.y, overlap.x - r.x, overlap.height},
+                      {overlapRight, overlap.y, right - overlapRight, overlap.height}};
+  for (const IntRect& p : parts)
+    if (!p.Empty()) out.push_back(p);
+}
+
+}  // namespace
+
+std::optional<IntRect> PixelsInsideQuad(std::span<const Vertex> quad, std::span<const std::uint32_t> indices,
+                                        const Mat4& mvp, IntRect viewport, IntRect clip) {
+  if (quad.size() != 4 || indices.size() != 6) return std::nullopt;
+  ScreenPoint p[4];
+  for (int i = 0; i < 4; ++i) {
+    std::optional<ScreenPoint> s = OnScreen(quad[static_cast<std::size_t>(i)].position, mvp, viewport);
+    if (!s) return std::nullopt;
+    p[i] = *s;
+  }
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const ScreenPoint& q : p)
+    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+  // Upright: every corner on the box's edges (a turned quad would leave the box's corners bare).
+  constexpr float kEps = 1e-3f;
+  auto onEdge = [&](float v, float lo, float hi) {
+    return std::abs(v - lo) < kEps || std::abs(v - hi) < kEps;
+  };
+  for (const ScreenPoint& q : p)
+    if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return std::nullopt;
+  // The two triangles must make the whole rectangle, not one half twice: each leaves out one
+  // corner, and the two corners left out face each other across the rectangle.
+  if (!(x1 - x0 > 0 && y1 - y0 > 0)) return std::nullopt;
+  int omitted[2];
+  for (int t = 0; t < 2; ++t) {
+    std::uint32_t a = indices[3 * t], b = indices[3 * t + 1], c = indices[3 * t + 2];
+    if (a >= 4 || b >= 4 || c >= 4 || a == b || b == c || a == c) return std::nullopt;
+    omitted[t] = static_cast<int>(6 - a - b - c);
+  }
+  const ScreenPoint &u = p[omitted[0]], &v = p[omitted[1]];
+  if (std::abs(u.x - v.x) < kEps || std::abs(u.y - v.y) < kEps) return std::nullopt;
+  // Far outside the window the integers below would overflow; the clip is what counts.
+  auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+  int left = static_cast<int>(std::ceil(bound(x0))), right = static_cast<int>(std::floor(bound(x1)));
+  int bottom = static_cast<int>(std::ceil(bound(y0))), top = static_cast<int>(std::floor(bound(y1)));
+  IntRect inside = IntRect::Intersect(clip, {left, bottom, right - left, top - bottom});
+  if (inside.Empty()) return std::nullopt;
+  return inside;
+}
+
+std::optional<std::vector<IntRect>> Uncovered(IntRect area, std::span<const IntRect> covers,
+                                              std::size_t maxParts) {
+  std::vector<IntRect> parts{area}, next;
+  for (const IntRect& cover : covers) {
+    next.clear();
+    for (const IntRect& r : parts) Subtract(r, cover, next);
+    parts.swap(next);
+    if (parts.size() > maxParts) return std::nullopt;
+  }
+  return parts;
+}
+
+}  // namespace engine::gpu
