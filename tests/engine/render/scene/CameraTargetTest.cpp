@@ -77,7 +77,9 @@ TEST_F(CameraTargets, OverlayCameraDrawsOverItsBaseAndBloomGlowsAroundBrightSpri
 TEST_F(CameraTargets, TheGlowsPictureGoesWhenNoCameraGlowsAndComesBackWithTheGlow) {
   Camera* base = AddCamera(4, Color{0.1f, 0.1f, 0.1f, 1});
   AddSprite("Bright", SolidSprite(Color::White(), 1), {-1.5f, 0, 0});
-  tw.Step();
+  // The GL device is shared by the tests of this binary: what an earlier test left for the
+  // device to let go of when idle (a mask's stand-in) goes first, so the count is this test's.
+  tw.Step(RenderSystem::kPostIdleFrames + 2);
   const std::size_t texturesWithoutGlow = gpu::Texture::LiveCount();
   base->bloomEnabled = true;
   base->bloom.threshold = 0.5f;
