@@ -659,6 +659,7 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
     std::optional<IntRect> clip = ReplayClip(c, windowClip);
     if (clip && IntRect::Intersect(c.bounds, *clip).Empty()) continue;
     std::uint64_t target = TargetId(c.state);
+    // Solid draws became opaque above, so `resolved` no longer says how they blend.
     RenderState state = c.resolved;
     state.blend = c.material.StateOverrides().blend.value_or(state.blend);
     if (Cuttable(c.material, state, c.topology))

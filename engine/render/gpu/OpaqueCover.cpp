@@ -3,24 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/gpu/ScreenBox.h"
+
 namespace engine::gpu {
 
 namespace {
 
-struct ScreenPoint {
-  float x = 0, y = 0;  // pixels
-};
-
-// The corner on screen; nothing behind the eye or outside the depth range (clipped away).
-std::optional<ScreenPoint> OnScreen(Vec3 p, const Mat4& m, IntRect viewport) {
-  float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-  if (!(w > 1e-6f)) return std::nullopt;
-  float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
-  float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-  float z = (m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)) / w;
-  if (!(z >= -1 && z <= 1) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-  return ScreenPoint{viewport.x + (x + 1) * 0.5f * viewport.width,
-                     viewport.y + (y + 1) * 0.5f * viewport.height};
+// The corner on screen, in pixels; nothing behind the eye or outside the depth range
+// (clipped away).
+std::optional<Vec3> OnScreen(Vec3 p, const Mat4& m, IntRect viewport) {
+  std::optional<Vec3> on = ToViewportPixels(p, m, viewport);
+  if (!on || !(on->z >= -1 && on->z <= 1) || !std::isfinite(on->x) || !std::isfinite(on->y)) return std::nullopt;
+  return on;
 }
 
 // `r` less `cover`: up to four rectangles, the rows below and above the cover the width of
@@ -46,21 +40,21 @@ void Subtract(IntRect r, IntRect cover, std::vector<IntRect>& out) {
 std::optional<IntRect> PixelsInsideQuad(std::span<const Vertex> quad, std::span<const std::uint32_t> indices,
                                         const Mat4& mvp, IntRect viewport, IntRect clip) {
   if (quad.size() != 4 || indices.size() != 6) return std::nullopt;
-  ScreenPoint p[4];
+  Vec3 p[4];
   for (int i = 0; i < 4; ++i) {
-    std::optional<ScreenPoint> s = OnScreen(quad[static_cast<std::size_t>(i)].position, mvp, viewport);
+    std::optional<Vec3> s = OnScreen(quad[static_cast<std::size_t>(i)].position, mvp, viewport);
     if (!s) return std::nullopt;
     p[i] = *s;
   }
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const ScreenPoint& q : p)
+  for (const Vec3& q : p)
     x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
   // Upright: every corner on the box's edges (a turned quad would leave the box's corners bare).
   constexpr float kEps = 1e-3f;
   auto onEdge = [&](float v, float lo, float hi) {
     return std::abs(v - lo) < kEps || std::abs(v - hi) < kEps;
   };
-  for (const ScreenPoint& q : p)
+  for (const Vec3& q : p)
     if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return std::nullopt;
   // The two triangles must make the whole rectangle, not one half twice: each leaves out one
   // corner, and the two corners left out face each other across the rectangle.
@@ -71,7 +65,7 @@ std::optional<IntRect> PixelsInsideQuad(std::span<const Vertex> quad, std::span<
     if (a >= 4 || b >= 4 || c >= 4 || a == b || b == c || a == c) return std::nullopt;
     omitted[t] = static_cast<int>(6 - a - b - c);
   }
-  const ScreenPoint &u = p[omitted[0]], &v = p[omitted[1]];
+  const Vec3 &u = p[omitted[0]], &v = p[omitted[1]];
   if (std::abs(u.x - v.x) < kEps || std::abs(u.y - v.y) < kEps) return std::nullopt;
   // Far outside the window the integers below would overflow; the clip is what counts.
   auto bound = [](float v) { return std::clamp(v, -1e6f, 1e6f); };

@@ -6,11 +6,24 @@
 // are all found this way.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/render/gpu/IntRect.h"
 
 namespace engine::gpu {
+
+// A point in a draw's model units taken through the model-view-projection onto the viewport:
+// x and y in pixels, z the depth after the divide (-1..1 inside the depth range). Nothing when
+// the point lies behind the eye.
+inline std::optional<Vec3> ToViewportPixels(Vec3 p, const Mat4& m, IntRect viewport) {
+  float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+  if (!(w > 1e-6f)) return std::nullopt;
+  float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+  float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+  float z = (m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)) / w;
+  return Vec3{viewport.x + (x + 1) * 0.5f * viewport.width, viewport.y + (y + 1) * 0.5f * viewport.height, z};
+}
 
 class ScreenBox {
  public:
@@ -20,16 +33,12 @@ class ScreenBox {
   // lies behind the eye.
   bool Add(Vec3 p) {
     if (behind_) return false;
-    const Mat4& m = mvp_;
-    float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-    if (!(w > 1e-6f)) {
+    std::optional<Vec3> on = ToViewportPixels(p, mvp_, viewport_);
+    if (!on) {
       behind_ = true;
       return false;
     }
-    float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
-    float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-    float px = viewport_.x + (x + 1) * 0.5f * viewport_.width,
-          py = viewport_.y + (y + 1) * 0.5f * viewport_.height;
+    float px = on->x, py = on->y;
     if (empty_) x0_ = x1_ = px, y0_ = y1_ = py, empty_ = false;
     x0_ = std::min(x0_, px), x1_ = std::max(x1_, px), y0_ = std::min(y0_, py), y1_ = std::max(y1_, py);
     return true;
