@@ -131,6 +131,12 @@ class Backdrop : public ::testing::TestWithParam<BackdropCase> {};
 
 std::vector<std::uint8_t> Opaque(int texels) { return std::vector<std::uint8_t>(texels * 4, 255); }
 
+// A plain sprite with no picture of its own over (x0, y0)-(x1, y1), in window pixels.
+void DrawSprite(Device& d, float x0, float y0, float x1, float y1) {
+  Material sprite{shaders::kSpritesDefault};
+  d.DrawVertices(QuadOver(x0, y0, x1, y1), kQuad, sprite);
+}
+
 TEST_P(Backdrop, IsDrawnOnlyRoundTheOpaquePanelsOverItUnlessAnythingNeedsWhatLiesUnder) {
   const BackdropCase& c = GetParam();
   auto device = NullDevice::Create({Backend::Null, 128, 128});
@@ -158,10 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Backdrop,
     ::testing::Values(BackdropCase{"round_the_panel", [](Device&) {}, {IntRect{0, 64, 128, 64}}},
                       BackdropCase{"a_smaller_picture_within_the_panel_adds_no_part",
-                                   [](Device& d) {
-                                     Material sprite{shaders::kSpritesDefault};
-                                     d.DrawVertices(QuadOver(16, 16, 32, 32), kQuad, sprite);
-                                   },
+                                   [](Device& d) { DrawSprite(d, 16, 16, 32, 32); },
                                    {IntRect{0, 64, 128, 64}}},
                       BackdropCase{"a_second_panel_short_of_whole_pixels",
                                    [](Device& d) {
@@ -178,16 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {IntRect{0, 64, 128, 64}}},
                       BackdropCase{"a_sliver_beside_the_panel_goes_with_it",
-                                   [](Device& d) {
-                                     Material sprite{shaders::kSpritesDefault};
-                                     d.DrawVertices(QuadOver(0, 64, 128, 70), kQuad, sprite);
-                                   },
+                                   [](Device& d) { DrawSprite(d, 0, 64, 128, 70); },
                                    {IntRect{0, 70, 128, 58}}},
                       BackdropCase{"a_square_not_worth_its_four_parts_is_left_alone",
-                                   [](Device& d) {
-                                     Material sprite{shaders::kSpritesDefault};
-                                     d.DrawVertices(QuadOver(34, 66, 94, 126), kQuad, sprite);
-                                   },
+                                   [](Device& d) { DrawSprite(d, 34, 66, 94, 126); },
                                    {IntRect{0, 64, 128, 64}}},
                       BackdropCase{"window_read_in_between",
                                    [](Device& d) {
