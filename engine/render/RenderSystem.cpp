@@ -171,8 +171,9 @@ void RenderSystem::LogFill(bool presented) {
   const gpu::DeviceStats& stats = _device->Stats();
   PixelSize size = frameSize();
   double window = static_cast<double>(size.x) * size.y;
-  gpu::IntRect redrawn = _device->LastRedrawnRegion();
-  if (presented) _redrawnPixels += static_cast<double>(redrawn.width) * redrawn.height;
+  if (presented)
+    for (const gpu::IntRect& part : _device->LastRedrawnParts())
+      _redrawnPixels += static_cast<double>(part.width) * part.height;
   if (stats.frames < _fillFrames + 60) return;
   double frames = stats.frames - _fillFrames;
   char line[192];

@@ -5,6 +5,7 @@
 #include "engine/render/gpu/ColouredTiles.h"
 #include "engine/render/gpu/FillMeter.h"
 #include "engine/render/gpu/FrameRecorder.h"
+#include "engine/render/gpu/OpaqueCover.h"
 #include "engine/render/gpu/Png.h"
 #include "engine/render/gpu/SpriteTint.h"
 #include "engine/render/gpu/TileCoverage.h"
@@ -83,6 +84,11 @@ void Device::Present() {
 
 // ---- still frames
 
+namespace {
+// The most parts the region a frame redraws is cut into round the rectangles the window keeps.
+constexpr std::size_t kMaxRedrawnParts = 8;
+}  // namespace
+
 void Device::BeginRecording() {
   if (Recording()) CarryOutInterrupted();
   wantedDepthStencil_.clear();
@@ -108,12 +114,20 @@ void Device::EndRecording(bool carryOut) {
   IntRect whole{0, 0, width, height};
   std::vector<CommandPrint> prints = recorder_->PlanTargets(width, height, *targets_);
   bool known = keepsWindow_ && windowKnown_ && redrawnSize_ == whole;
-  redrawn_ = known ? IntRect::Intersect(ChangedRegion(window_, prints), whole) : whole;
+  redrawn_ = whole;
+  redrawnParts_ = {whole};
+  if (known) {
+    FrameChanges changes = CompareFrames(window_, prints);
+    redrawn_ = IntRect::Intersect(changes.changed, whole);
+    redrawnParts_ = redrawn_.Empty() ? std::vector<IntRect>{}
+                                     : PartsWorthDrawing(redrawn_, std::move(changes.unchanged),
+                                                         MinKeptPixels(width, height), kMaxRedrawnParts);
+  }
   window_ = std::move(prints);
   targetsRedrawn_.clear();
   for (const auto& [id, region] : recorder_->PlannedRegions()) targetsRedrawn_[id] = region;
   replaying_ = true;
-  recorder_->Replay(*this, width, height, known ? std::optional<IntRect>(redrawn_) : std::nullopt);
+  recorder_->Replay(*this, width, height, known ? std::optional(redrawnParts_) : std::nullopt);
   replaying_ = false;
   windowKnown_ = keepsWindow_;
   redrawnSize_ = whole;
@@ -130,6 +144,7 @@ void Device::CarryOutInterrupted() {
   replaying_ = false;
   windowKnown_ = false;
   redrawn_ = {0, 0, FrameWidth(), FrameHeight()};
+  redrawnParts_ = {redrawn_};
 }
 
 void Device::SetKeepsWindow(bool on) {
@@ -402,10 +417,20 @@ std::vector<IntRect> PixelsOfTiles(const TileCoverage& tiles, IntRect view) {
   }
   return parts;
 }
+
+// `parts` cut to the rectangles of `within`, when there are any.
+std::vector<IntRect> Within(std::vector<IntRect> parts, std::span<const IntRect> within) {
+  if (within.empty()) return parts;
+  std::vector<IntRect> cut;
+  for (const IntRect& p : parts)
+    for (const IntRect& w : within)
+      if (IntRect r = IntRect::Intersect(p, w); !r.Empty()) cut.push_back(r);
+  return cut;
+}
 }  // namespace
 
 void Device::DrawFullscreenAdding(const Material& material, const std::shared_ptr<RenderTarget>& source,
-                                  SampleReach reach, const TileCoverage& tiles) {
+                                  SampleReach reach, const TileCoverage& tiles, std::span<const IntRect> within) {
   if (!source || state_.viewport.Empty()) return;
   if (Recording()) {
     // Drawn over all the marked tiles as far as the frame's prints go; cut when carried out.
@@ -414,13 +439,13 @@ void Device::DrawFullscreenAdding(const Material& material, const std::shared_pt
     return;
   }
   if (!DrawsPixels() || tiles.Width() != source->Width() || tiles.Height() != source->Height()) {
-    DrawParts(material, reach, PixelsOfTiles(tiles, state_.viewport), nullptr);
+    DrawParts(material, reach, Within(PixelsOfTiles(tiles, state_.viewport), within), nullptr);
     return;
   }
   Count([](DeviceStats& s) { ++s.readBacks; });
   TileCoverage cut = TilesReadingColour(SubmitReadPixels(source.get()), tiles.Tile(), reach);
   cut.KeepCommon(tiles);
-  DrawParts(material, reach, PixelsOfTiles(cut, state_.viewport), nullptr);
+  DrawParts(material, reach, Within(PixelsOfTiles(cut, state_.viewport), within), nullptr);
 }
 
 void Device::DrawParts(const Material& material, SampleReach reach, std::span<const IntRect> parts,

@@ -176,9 +176,10 @@ class Device {
   // those tiles show in, less the tiles where every texel of `source` the pass reads is black,
   // as those add nothing. That is known only once `source` is drawn, so the device reads
   // `source` back when the pass is carried out: at once, or with the rest of a recorded frame.
-  // A device that draws no pixels (null) draws all the marked tiles.
+  // A device that draws no pixels (null) draws all the marked tiles. With `within` (not while
+  // recording), only inside those rectangles of the target.
   void DrawFullscreenAdding(const Material& material, const std::shared_ptr<RenderTarget>& source,
-                            SampleReach reach, const TileCoverage& tiles);
+                            SampleReach reach, const TileCoverage& tiles, std::span<const IntRect> within = {});
   // From now on (until called with nullptr) only draws with additive blending are carried
   // out, and the pixels each of their triangles can touch are marked in `coverage`: the bloom
   // of the additive draws draws a camera's picture again this way (Bloom.h). Clears are kept.
@@ -210,8 +211,13 @@ class Device {
   void SetKeepsWindow(bool on);
   // The next recorded frame is drawn whole (the window was uncovered, its pixels are in doubt).
   void ForgetWindow() { windowKnown_ = false; }
-  // Pixels of the window the last carried-out frame redrew (all of it unless KeepsWindow).
+  // Pixels of the window the last carried-out frame redrew (all of it unless KeepsWindow):
+  // the smallest rectangle round the parts it redrew.
   IntRect LastRedrawnRegion() const { return redrawn_; }
+  // Those parts, which do not overlap. Where a picture that did not change writes an opaque
+  // colour over what changed under it, and nothing over it changed, the window keeps its
+  // pixels: that rectangle is left out (when it is worth the draws of the parts it adds).
+  const std::vector<IntRect>& LastRedrawnParts() const { return redrawnParts_; }
   // Pixels of a render target the last carried-out recorded frame redrew: a render target
   // keeps its pixels, so a frame that rebuilds it the same way as the last one redraws only
   // where its commands, or the targets they read, changed. Empty when it was not drawn into.
@@ -309,6 +315,7 @@ class Device {
   bool replaying_ = false;
   std::vector<CommandPrint> window_;
   IntRect redrawn_, redrawnSize_;
+  std::vector<IntRect> redrawnParts_;
   // The render targets' last recorded commands, and what of each the last frame redrew.
   std::unique_ptr<TargetMemory> targets_;
   std::unordered_map<std::uint64_t, IntRect> targetsRedrawn_;

@@ -23,6 +23,24 @@ bool TintIsOpaque(const Material& material) {
   return !tint || (std::holds_alternative<Vec4>(*tint) && std::get<Vec4>(*tint).w >= 1);
 }
 
+// The pixels a quad's opaque middle must cover on screen to be worth a draw of its own.
+constexpr float kMinCorePixels = 64 * 64;
+// The pixels a backdrop cut round an opaque rectangle over it must spare for each part the
+// cut adds.
+constexpr long long kMinCoverPixels = 64 * 64;
+
+// A blended sprite batch whose picture has an opaque core: then its large quads are drawn
+// in two parts (OpaqueCore.h).
+bool Cuttable(const Material& material, const RenderState& state, Topology topology) {
+  if (material.ShaderName() != shaders::kSpritesDefault || topology != Topology::Triangles) return false;
+  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
+      state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite)
+    return false;
+  if (!TintIsOpaque(material)) return false;
+  std::shared_ptr<Texture> texture = material.MainTexture();
+  return texture && texture->OpaqueCoreUv().width > 0;
+}
+
 // A sprite whose texture, tint and vertex colours are all fully opaque, blended the usual
 // way, or a plain unlit picture or colour drawn without blending: it replaces every pixel it
 // covers.
@@ -294,6 +312,21 @@ IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight)
   return box.Box(clip);
 }
 
+// The box of each quad of a draw of quads (four vertices each), as Bounds.
+std::vector<IntRect> FrameRecorder::QuadBoxes(const Command& c, int frameWidth, int frameHeight) const {
+  IntRect target{0, 0, frameWidth, frameHeight};
+  IntRect clip = IntRect::Intersect(c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target,
+                                    c.state.viewport);
+  std::vector<IntRect> boxes;
+  for (std::size_t q = 0; q + 4 <= c.vertexCount; q += 4) {
+    ScreenBox box(c.state.viewProjection * c.model, c.state.viewport);
+    for (std::size_t i = q; i < q + 4; ++i)
+      if (!box.Add(geometry_->vertices[c.firstVertex + i].position)) break;
+    if (IntRect r = box.Box(clip); !r.Empty()) boxes.push_back(r);
+  }
+  return boxes;
+}
+
 IntRect ReachOf(IntRect texels, int width, int height, SampleReach reach, IntRect viewport) {
   if (texels.Empty() || viewport.Empty()) return {};
   // Pixel p samples at texel coordinate u = (p + 0.5 - origin) * texels / pixels and up to
@@ -381,29 +414,114 @@ IntRect PairChanges(const CommandPrint& before, const CommandPrint& after) {
 
 }  // namespace
 
-IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
-  IntRect changed;
-  // As many commands as before (the usual case: things moved, nothing came or went): a
-  // pixel outside every changed pair is covered by the same commands in the same order, and
-  // changes only where what a command reads changed.
-  if (before.size() == after.size()) {
-    for (std::size_t i = 0; i < after.size(); ++i)
-      changed = IntRect::Union(changed, PairChanges(before[i], after[i]));
-    return changed;
+namespace {
+// What a changed command changes, as rectangles: its box, or for a pass over tiles, those of
+// its tiles the box reaches.
+void AddChange(IntRect change, const CommandPrint& c, std::vector<IntRect>& out) {
+  if (change.Empty()) return;
+  if (c.tiles.empty()) {
+    out.push_back(change);
+    return;
   }
-  // Otherwise what lies between the longest common start and end.
-  std::size_t shorter = std::min(before.size(), after.size());
-  std::size_t head = 0;
-  while (head < shorter && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-  for (std::size_t i = head; i < before.size() - tail; ++i)
-    changed = IntRect::Union(changed, before[i].bounds);
-  for (std::size_t i = head; i < after.size() - tail; ++i) changed = IntRect::Union(changed, after[i].bounds);
-  for (std::size_t i = 0; i < head; ++i) changed = IntRect::Union(changed, after[i].damage);
-  for (std::size_t i = after.size() - tail; i < after.size(); ++i)
-    changed = IntRect::Union(changed, after[i].damage);
-  return changed;
+  for (const IntRect& t : c.tiles)
+    if (IntRect r = IntRect::Intersect(t, change); !r.Empty()) out.push_back(r);
+}
+
+// An opaque rectangle cut round the changes after it into at most this many parts, else left.
+constexpr std::size_t kMaxUnchangedParts = 16;
+// Frames that differ in length are matched command by command between their common start and
+// end as long as that takes at most this many comparisons; beyond, all that lies between
+// counts as changed.
+constexpr std::size_t kMaxMatchCells = 1 << 16;
+constexpr std::size_t kUnmatched = static_cast<std::size_t>(-1);
+
+// For each command of `after`, the command of `before` it is matched with (kUnmatched when
+// none): in frames of as many commands, the one at the same place; else the longest common
+// start and end, and between them the longest run of equal commands in order.
+std::vector<std::size_t> Match(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
+  const std::size_t nb = before.size(), na = after.size();
+  std::vector<std::size_t> match(na, kUnmatched);
+  if (nb == na) {
+    for (std::size_t k = 0; k < na; ++k) match[k] = k;
+    return match;
+  }
+  std::size_t shorter = std::min(nb, na), head = 0, tail = 0;
+  while (head < shorter && before[head] == after[head]) match[head] = head, ++head;
+  while (tail < shorter - head && before[nb - 1 - tail] == after[na - 1 - tail]) {
+    match[na - 1 - tail] = nb - 1 - tail;
+    ++tail;
+  }
+  const std::size_t mb = nb - head - tail, ma = na - head - tail;
+  if (mb == 0 || ma == 0 || (mb + 1) * (ma + 1) > kMaxMatchCells) return match;
+  // Longest common subsequence of the two middles, from their ends.
+  std::vector<std::uint16_t> run((mb + 1) * (ma + 1), 0);
+  auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return run[i * (ma + 1) + j]; };
+  for (std::size_t i = mb; i-- > 0;)
+    for (std::size_t j = ma; j-- > 0;)
+      at(i, j) = before[head + i] == after[head + j] ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                                                     : std::max(at(i + 1, j), at(i, j + 1));
+  for (std::size_t i = 0, j = 0; i < mb && j < ma;) {
+    if (before[head + i] == after[head + j]) {
+      match[head + j] = head + i;
+      ++i, ++j;
+    } else if (at(i + 1, j) >= at(i, j + 1)) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return match;
+}
+}  // namespace
+
+// Walks `after` from its last command to its first, so that what each command covers can be
+// weighed against what the commands after it change. A pixel outside every change is covered
+// by the same commands in the same order in both frames: matched commands that are equal, and
+// change only where what they read changed (their damage). A matched pair that differs
+// changes where either lies (where their triangles differ, for the same draw with other
+// triangles), a command without a match wherever it lies.
+FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
+  FrameChanges result;
+  const std::vector<std::size_t> match = Match(before, after);
+  std::vector<bool> matched(before.size(), false);
+  for (std::size_t m : match)
+    if (m != kUnmatched) matched[m] = true;
+  std::vector<IntRect> later;          // what the commands after the one at hand change
+  std::size_t unseen = before.size();  // the commands of `before` from here on are in `later`
+  auto passBefore = [&](std::size_t from) {  // those of `before` from `from` on that have no match
+    for (std::size_t i = from; i < unseen; ++i)
+      if (!matched[i]) AddChange(before[i].bounds, before[i], later);
+    unseen = std::min(unseen, from);
+  };
+  for (std::size_t k = after.size(); k-- > 0;) {
+    const CommandPrint& c = after[k];
+    IntRect change = c.bounds;
+    bool same = false;
+    if (match[k] != kUnmatched) {
+      passBefore(match[k] + 1);
+      const CommandPrint& b = before[match[k]];
+      same = b == c;
+      change = PairChanges(b, c);
+      if (!same && !c.tiles.empty()) AddChange(change, b, later);  // where its tiles were
+      unseen = match[k];
+    }
+    if (same && change.Empty())
+      for (const IntRect& r : c.opaque)
+        if (std::optional<std::vector<IntRect>> left = Uncovered(r, later, kMaxUnchangedParts))
+          result.unchanged.insert(result.unchanged.end(), left->begin(), left->end());
+    AddChange(change, c, later);
+  }
+  passBefore(0);
+  for (const IntRect& r : later) result.changed = IntRect::Union(result.changed, r);
+  return result;
+}
+
+long long MinKeptPixels(int width, int height) {
+  return std::max(1LL, static_cast<long long>(width) * height / 100);
+}
+
+IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
+  return CompareFrames(before, after).changed;
 }
 
 namespace {
@@ -471,7 +589,12 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
     }
     CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
     if (!c.state.target) {
-      window.push_back(print);
+      SplitRoundCores(c);
+      for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
+        if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight))
+          print.opaque.push_back(r);
+      if (c.added) print.tiles = QuadBoxes(c, frameWidth, frameHeight);
+      window.push_back(std::move(print));
     } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
       d->prints.push_back(print);
     }
@@ -529,23 +652,6 @@ bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeig
   return std::abs(area(0, 1, 2) + area(3, 4, 5) - box) < box * 1e-3f;
 }
 
-namespace {
-// The pixels a quad's opaque middle must cover on screen to be worth a draw of its own.
-constexpr float kMinCorePixels = 64 * 64;
-
-// A blended sprite batch whose picture has an opaque core: then its large quads are drawn
-// in two parts (OpaqueCore.h).
-bool Cuttable(const Material& material, const RenderState& state, Topology topology) {
-  if (material.ShaderName() != shaders::kSpritesDefault || topology != Topology::Triangles) return false;
-  if (state.blend != BlendMode::Alpha || state.blendOp != BlendOp::Add ||
-      state.stencil.mode != StencilMode::Off || state.depthTest || state.depthWrite)
-    return false;
-  if (!TintIsOpaque(material)) return false;
-  std::shared_ptr<Texture> texture = material.MainTexture();
-  return texture && texture->OpaqueCoreUv().width > 0;
-}
-}  // namespace
-
 // Walks the frame backwards: once a solid draw covers a target, what was drawn into that
 // target before it cannot show, unless a draw in between sampled the target's texture
 // (blits and read-backs end the recording, so none lies in between). Stencil and depth writes are kept, later
@@ -586,35 +692,25 @@ namespace {
 // draw of its own.
 constexpr std::size_t kMaxShownParts = 8;
 
-long long Area(IntRect r) { return static_cast<long long>(r.width) * r.height; }
-
-long long Area(const std::vector<IntRect>& parts) {
-  long long area = 0;
-  for (const IntRect& r : parts) area += Area(r);
-  return area;
-}
-
 constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
-// `box` less the covers worth leaving out, the largest first: one that adds draws must spare
-// kMinCorePixels for each, and the parts stay within kMaxShownParts.
-std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers) {
-  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
-  std::vector<IntRect> parts{box}, next;
-  for (const IntRect& cover : covers) {
-    next.clear();
-    for (const IntRect& part : parts) {
-      std::optional<std::vector<IntRect>> left = Uncovered(part, std::span<const IntRect>(&cover, 1), 4);
-      next.insert(next.end(), left->begin(), left->end());
-    }
-    long long added = static_cast<long long>(next.size()) - static_cast<long long>(parts.size());
-    long long spared = Area(parts) - Area(next);
-    bool worth = added > 0 ? spared >= static_cast<long long>(kMinCorePixels) * added : spared > 0;
-    if (worth && next.size() <= kMaxShownParts) parts.swap(next);
-  }
-  return parts;
-}
 }  // namespace
+
+// A sprite batch whose pictures have opaque cores is drawn in parts round them (OpaqueCore.h):
+// worked out once a command, by the first that needs it.
+void FrameRecorder::SplitRoundCores(Command& c) {
+  if (c.splitTried) return;
+  c.splitTried = true;
+  if (c.solid) return;  // drawn without blending all over
+  // Solid draws become opaque in Optimise, after which `resolved` no longer says how they blend.
+  RenderState state = c.resolved;
+  state.blend = c.material.StateOverrides().blend.value_or(state.blend);
+  if (Cuttable(c.material, state, c.topology))
+    c.split = SplitAroundOpaqueCore(
+        std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount),
+        std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount),
+        c.material.MainTexture()->OpaqueCoreUv(), c.state.viewProjection * c.model, c.state.viewport,
+        kMinCorePixels);
+}
 
 // The rectangles of pixels a draw surely writes opaque: a solid quad (drawn without blending by
 // now) all over, a sprite batch cut round its opaque cores in those cores.
@@ -659,15 +755,7 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
     std::optional<IntRect> clip = ReplayClip(c, windowClip);
     if (clip && IntRect::Intersect(c.bounds, *clip).Empty()) continue;
     std::uint64_t target = TargetId(c.state);
-    // Solid draws became opaque above, so `resolved` no longer says how they blend.
-    RenderState state = c.resolved;
-    state.blend = c.material.StateOverrides().blend.value_or(state.blend);
-    if (Cuttable(c.material, state, c.topology))
-      c.split = SplitAroundOpaqueCore(
-          std::span<const Vertex>(geometry_->vertices).subspan(c.firstVertex, c.vertexCount),
-          std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount),
-          c.material.MainTexture()->OpaqueCoreUv(), c.state.viewProjection * c.model, c.state.viewport,
-          kMinCorePixels);
+    SplitRoundCores(c);
     bool oneQuad = c.vertexCount == 4 && c.split.empty() && !c.added &&
                    c.resolved.stencil.mode != StencilMode::WriteMask && !c.resolved.depthWrite;
     over.clear();
@@ -679,7 +767,7 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
       int height = c.state.target ? c.state.target->Height() : frameHeight;
       IntRect box = Bounds(c, width, height);
       if (clip) box = IntRect::Intersect(box, *clip);
-      std::vector<IntRect> shown = PartsWorthDrawing(box, over);
+      std::vector<IntRect> shown = PartsWorthDrawing(box, over, kMinCoverPixels, kMaxShownParts);
       if (shown != std::vector<IntRect>{box}) {
         c.cut = true;
         c.shown = std::move(shown);
@@ -696,10 +784,11 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
   }
 }
 
-void FrameRecorder::ReplayDraw(Device& device, const Command& c) {
+void FrameRecorder::ReplayDraw(Device& device, const Command& c, std::span<const IntRect> windowParts) {
   if (c.added) {
     // The target it adds is drawn by now: the device can see where it is black.
-    device.DrawFullscreenAdding(c.material, c.added->source, c.pass.value_or(SampleReach{}), c.added->tiles);
+    device.DrawFullscreenAdding(c.material, c.added->source, c.pass.value_or(SampleReach{}), c.added->tiles,
+                                windowParts);
     return;
   }
   std::span<const Vertex> vertices =
@@ -733,36 +822,65 @@ std::optional<IntRect> FrameRecorder::ReplayClip(const Command& c, std::optional
 }
 
 void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
-                           std::optional<IntRect> windowClip) {
+                           std::optional<std::vector<IntRect>> windowParts) {
   active_ = false;
-  Optimise(frameWidth, frameHeight, windowClip);
+  std::optional<IntRect> windowBox;
+  if (windowParts) {
+    windowBox = IntRect{};
+    for (const IntRect& part : *windowParts) windowBox = IntRect::Union(*windowBox, part);
+  }
+  Optimise(frameWidth, frameHeight, windowBox);
   FrameState after = device.SaveState();
+  std::vector<IntRect> reached;
   for (const Command& c : commands_) {
+    if (c.hidden) continue;
     FrameState state = c.state;
-    std::optional<IntRect> clip = ReplayClip(c, windowClip);
-    if (clip) {
+    if (!c.state.target && windowParts) {
+      reached.clear();
+      for (const IntRect& part : *windowParts)
+        if (!IntRect::Intersect(c.bounds, part).Empty()) reached.push_back(part);
+      if (reached.empty()) continue;
+      if (c.added) {
+        // One pass, its tiles cut to the parts: it reads back what it adds only once.
+        state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowBox) : *windowBox;
+        Carry(device, c, std::move(state), reached);
+        continue;
+      }
+      for (const IntRect& part : reached) {
+        FrameState inPart = state;
+        inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
+        if (!inPart.scissor->Empty()) Carry(device, c, std::move(inPart));
+      }
+      continue;
+    }
+    if (std::optional<IntRect> clip = ReplayClip(c, windowBox)) {
       if (IntRect::Intersect(c.bounds, *clip).Empty()) continue;
       state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
     }
-    if (c.hidden) continue;
-    if (c.kind == Kind::Clear) {
-      device.RestoreState(std::move(state));
-      device.Clear(c.clear);
-    } else if (!c.cut) {
-      device.RestoreState(std::move(state));
-      ReplayDraw(device, c);
-    } else {
-      for (const IntRect& part : c.shown) {
-        FrameState inPart = state;
-        inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
-        if (inPart.scissor->Empty()) continue;
-        device.RestoreState(std::move(inPart));
-        ReplayDraw(device, c);
-      }
-    }
+    Carry(device, c, std::move(state));
   }
   device.RestoreState(std::move(after));
   Discard();
+}
+
+// A command carried out in `state`: a clear, a draw, or a draw cut round the opaque pictures
+// over it, once for each part it shows in.
+void FrameRecorder::Carry(Device& device, const Command& c, FrameState state, std::span<const IntRect> windowParts) {
+  if (c.kind == Kind::Clear) {
+    device.RestoreState(std::move(state));
+    device.Clear(c.clear);
+  } else if (!c.cut) {
+    device.RestoreState(std::move(state));
+    ReplayDraw(device, c, windowParts);
+  } else {
+    for (const IntRect& part : c.shown) {
+      FrameState inPart = state;
+      inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
+      if (inPart.scissor->Empty()) continue;
+      device.RestoreState(std::move(inPart));
+      ReplayDraw(device, c, windowParts);
+    }
+  }
 }
 
 }  // namespace engine::gpu

@@ -62,12 +62,33 @@ struct CommandPrint {
   // A draw of triangles: the print of everything but its vertices and indices, and those.
   std::uint64_t setup = 0;
   std::shared_ptr<const DrawShape> shape;
+  // Rectangles of its target it writes an opaque colour over, whatever lay there: what was
+  // drawn before it does not show there (large ones only; kept for the window's commands).
+  std::vector<IntRect> opaque;
+  // A pass over tiles (Device::DrawFullscreenAdding): the rectangles it draws over, outside
+  // which it changes nothing however its tiles or what it adds change (kept for the window's).
+  std::vector<IntRect> tiles;
   // Whether two commands are the same command with the same inputs (damage aside).
   bool operator==(const CommandPrint& o) const { return print == o.print && bounds == o.bounds; }
 };
 
-// The smallest rectangle of a target outside which frames `before` and `after` leave the
-// same pixels; empty when they are the same, the whole target when nothing matches.
+// How frame `after` differs from frame `before` in a target that keeps its pixels.
+struct FrameChanges {
+  // The smallest rectangle outside which the two frames leave the same pixels; empty when
+  // they are the same, the whole target when nothing matches.
+  IntRect changed;
+  // Rectangles, inside `changed` or not, where the frames leave the same pixels too: where a
+  // command the same in both writes an opaque colour and no command after it changes
+  // anything. What lay there before that command cannot show, and it and the commands after
+  // it write what they wrote before. They may overlap.
+  std::vector<IntRect> unchanged;
+};
+FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
+// What a rectangle the window keeps must spare, for each part it cuts the redrawn region into
+// (each part carries out the commands that reach it once more), to be left out of the redraw:
+// a hundredth of the window's pixels. Opaque rectangles smaller than that are not kept.
+long long MinKeptPixels(int width, int height);
+// CompareFrames(before, after).changed.
 IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
 
 // What a device remembers of each render target the last carried-out frame drew, by id:
@@ -111,11 +132,12 @@ class FrameRecorder {
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
   // On the way it leaves out draws that a later opaque picture covers whole, and draws opaque
   // pictures without blending: the same pixels, fewer of them shaded or read back.
-  // With `windowClip` (after PlanTargets), commands into the window touch only that
-  // rectangle (those outside it are left out); commands into render targets touch only their
-  // planned regions (all of them without PlanTargets).
+  // With `windowParts` (after PlanTargets: rectangles that do not overlap), commands into the
+  // window touch only those, each carried out once for every part it reaches (those outside
+  // all of them are left out); commands into render targets touch only their planned
+  // regions (all of them without PlanTargets).
   void Replay(Device& device, int frameWidth, int frameHeight,
-              std::optional<IntRect> windowClip = std::nullopt);
+              std::optional<std::vector<IntRect>> windowParts = std::nullopt);
   void Discard();
   // Gives back what a screen's largest frames grew (the commands, the vertices and indices
   // of this frame and the spare one): a new screen's frames grow them again to its own size.
@@ -147,7 +169,8 @@ class FrameRecorder {
     // pictures over it (Optimise; OpaqueCover.h). Drawn once a rectangle, in its scissor.
     bool cut = false;
     std::vector<IntRect> shown;
-    std::vector<SplitPart> split;  // a sprite batch cut round its pictures' opaque cores (Optimise)
+    std::vector<SplitPart> split;  // a sprite batch cut round its pictures' opaque cores
+    bool splitTried = false;       // whether `split` was worked out
   };
   // A render target drawn into during the recording.
   struct Drawn {
@@ -168,11 +191,14 @@ class FrameRecorder {
   void StartCommand();
   void EndCommand(Command& c);
   IntRect Bounds(const Command& c, int frameWidth, int frameHeight) const;
+  std::vector<IntRect> QuadBoxes(const Command& c, int frameWidth, int frameHeight) const;
   Drawn* FindDrawn(std::uint64_t targetId);
   void NoteTarget(const FrameState& state, bool overwritesAll);
   bool Overwrites(const FrameState& state, const ClearValues& values) const;
   IntRect RegionOf(Drawn& d, const TargetMemory& memory);
-  void ReplayDraw(Device& device, const Command& c);
+  void ReplayDraw(Device& device, const Command& c, std::span<const IntRect> windowParts = {});
+  void Carry(Device& device, const Command& c, FrameState state, std::span<const IntRect> windowParts = {});
+  void SplitRoundCores(Command& c);
   std::optional<IntRect> ReplayClip(const Command& c, std::optional<IntRect> windowClip);
   void Optimise(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);
   void CutRoundOpaque(int frameWidth, int frameHeight, std::optional<IntRect> windowClip);

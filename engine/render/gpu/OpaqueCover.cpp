@@ -88,4 +88,29 @@ std::optional<std::vector<IntRect>> Uncovered(IntRect area, std::span<const IntR
   return parts;
 }
 
+namespace {
+long long Area(IntRect r) { return static_cast<long long>(r.width) * r.height; }
+
+long long Area(const std::vector<IntRect>& parts) {
+  long long area = 0;
+  for (const IntRect& r : parts) area += Area(r);
+  return area;
+}
+}  // namespace
+
+std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, long long minPixels,
+                                       std::size_t maxParts) {
+  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
+  std::vector<IntRect> parts{box}, next;
+  for (const IntRect& cover : covers) {
+    next.clear();
+    for (const IntRect& part : parts) Subtract(part, cover, next);
+    long long added = static_cast<long long>(next.size()) - static_cast<long long>(parts.size());
+    long long spared = Area(parts) - Area(next);
+    bool worth = added > 0 ? spared >= minPixels * added : spared > 0;
+    if (worth && next.size() <= maxParts) parts.swap(next);
+  }
+  return parts;
+}
+
 }  // namespace engine::gpu

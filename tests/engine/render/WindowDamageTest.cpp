@@ -9,6 +9,7 @@
 
 #include "engine/render/gpu/BuiltinShaders.h"
 #include "engine/render/gpu/FrameRecorder.h"
+#include "engine/render/gpu/OpaqueCover.h"
 #include "engine/render/null/NullDevice.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -72,6 +73,102 @@ INSTANTIATE_TEST_SUITE_P(
                    {Print(3, {12, 12, 5, 5}), Print(2, {10, 10, 5, 5})}, {10, 10, 7, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An opaque picture over all of its box (a panel), and a pass over tiles (an added glow).
+CommandPrint Panel(std::uint64_t print, IntRect bounds) {
+  CommandPrint c{print, bounds};
+  c.opaque = {bounds};
+  return c;
+}
+CommandPrint Tiles(std::uint64_t print, std::vector<IntRect> tiles) {
+  CommandPrint c{print};
+  for (const IntRect& t : tiles) c.bounds = IntRect::Union(c.bounds, t);
+  c.tiles = std::move(tiles);
+  return c;
+}
+
+long long Area(const std::vector<IntRect>& rects) {
+  long long area = 0;
+  for (const IntRect& r : rects) area += static_cast<long long>(r.width) * r.height;
+  return area;
+}
+
+struct KeptCase {
+  const char* name;
+  std::vector<CommandPrint> before, after;
+  IntRect changed;
+  IntRect kept;       // must be kept whole
+  IntRect notKept;    // must not be kept anywhere
+  long long keptArea; // of the kept rectangles, which must not overlap `notKept`
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class Kept : public ::testing::TestWithParam<KeptCase> {};
+
+// What a frame keeps: where an unchanged opaque picture lies over what changed, and nothing
+// drawn after it changed there.
+TEST_P(Kept, IsWhereAnUnchangedOpaquePictureHidesTheChangesUnderIt) {
+  const KeptCase& c = GetParam();
+  FrameChanges changes = CompareFrames(c.before, c.after);
+  EXPECT_EQ(changes.changed, c.changed);
+  EXPECT_EQ(ChangedRegion(c.before, c.after), c.changed);
+  std::vector<IntRect> kept = changes.unchanged;
+  if (!c.kept.Empty()) {
+    std::optional<std::vector<IntRect>> left = Uncovered(c.kept, kept, 64);
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->empty()) << "part of the panel is not kept";
+  }
+  for (const IntRect& r : kept) EXPECT_TRUE(IntRect::Intersect(r, c.notKept).Empty());
+  EXPECT_EQ(Area(kept), c.keptArea);
+}
+
+const IntRect kPanel{0, 0, 100, 30};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Kept,
+    ::testing::Values(
+        // A sprite moving under the panel changes nothing that shows.
+        KeptCase{"sprite_under_the_panel",
+                 {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel)},
+                 {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Panel(3, kPanel)},
+                 {10, 10, 15, 7}, kPanel, {}, 3000},
+        // An icon on the panel that changes: the panel is kept all round it.
+        KeptCase{"icon_on_the_panel_changed",
+                 {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Print(5, {40, 5, 10, 10})},
+                 {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Panel(3, kPanel), Print(6, {40, 5, 10, 10})},
+                 {10, 5, 40, 12}, {}, {40, 5, 10, 10}, 3000 - 100},
+        KeptCase{"the_panel_moved",
+                 {Print(1, kWhole), Panel(3, kPanel)},
+                 {Print(1, kWhole), Panel(7, {0, 2, 100, 30})},
+                 {0, 0, 100, 32}, {}, kWhole, 0},
+        // Commands that came before the panel leave it matched with itself.
+        KeptCase{"one_came_under_the_panel",
+                 {Print(1, kWhole), Panel(3, kPanel), Print(8, {0, 50, 5, 5})},
+                 {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Print(8, {0, 50, 5, 5})},
+                 {10, 10, 5, 5}, kPanel, {}, 3000},
+        // Different lengths with a changed command after the panel: matched in the middle,
+        // and the panel kept where the glow over it cannot reach.
+        KeptCase{"glow_over_the_panel",
+                 {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Tiles(9, {{0, 0, 8, 8}, {90, 60, 8, 8}})},
+                 {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Print(5, {60, 12, 5, 5}), Panel(3, kPanel),
+                  Tiles(10, {{0, 0, 8, 8}, {90, 70, 8, 8}})},
+                 {0, 0, 98, 78}, {8, 0, 92, 30}, {0, 0, 8, 8}, 3000 - 64},
+        // A command the panel covers that is gone: its old place is hidden too.
+        KeptCase{"one_went_under_the_panel",
+                 {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel)},
+                 {Print(1, kWhole), Panel(3, kPanel)},
+                 {10, 10, 5, 5}, kPanel, {}, 3000},
+        // What a command reads changed after the panel was drawn: the panel is not kept there.
+        KeptCase{"the_panel_reads_a_changed_target",
+                 {Print(1, kWhole), Panel(3, kPanel)},
+                 {Print(1, kWhole), [] {
+                    CommandPrint p = Panel(3, kPanel);
+                    p.damage = {0, 0, 10, 10};
+                    return p;
+                  }()},
+                 {0, 0, 10, 10}, {}, kWhole, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The null device keeps its frame's pixels, so it can stand in for a kept window.
 class KeptWindow : public ::testing::Test {
  protected:
@@ -112,6 +209,38 @@ TEST_F(KeptWindow, OnlyTheChangedRegionIsRedrawn) {
   ASSERT_TRUE(device->LastFrameDraws()[0].scissor);
   EXPECT_EQ(*device->LastFrameDraws()[0].scissor, region);
   EXPECT_EQ(device->LastFrameStats().clears, 1);
+}
+
+TEST_F(KeptWindow, WhatAnUnchangedOpaquePanelHidesIsNotRedrawn) {
+  const IntRect panel{0, 0, 50, 50};
+  auto frame = [&](float x) {
+    device->BeginRecording();
+    device->SetViewProjection(Mat4::Ortho(0, 100, 0, 100, -1, 1));
+    device->Clear(Color::Black());
+    device->DrawVertices(QuadAt(x, 10, 10), kQuad, sprite);  // under the panel
+    device->DrawVertices(QuadAt(0, 0, 50), kQuad, sprite);   // the panel, opaque
+    device->DrawVertices(QuadAt(20, 20, 10), kQuad, sprite); // a still icon on it
+    device->DrawVertices(QuadAt(x, 80, 10), kQuad, sprite);  // above it
+    device->EndRecording(true);
+    device->Present();
+  };
+  frame(10);
+  frame(10);
+  frame(30);
+  // The changes span the panel, which is left out of what is redrawn.
+  IntRect region = device->LastRedrawnRegion();
+  EXPECT_LE(region.y, 10);
+  EXPECT_GE(region.y + region.height, 90);
+  ASSERT_FALSE(device->LastRedrawnParts().empty());
+  for (const IntRect& part : device->LastRedrawnParts()) EXPECT_TRUE(IntRect::Intersect(part, panel).Empty());
+  // The sprite under the panel and the icon on it are not drawn; the panel only at its edge,
+  // which its box reaches past its pixels; the sprite above it is drawn.
+  ASSERT_EQ(device->LastFrameDraws().size(), 2u);
+  for (const DrawRecord& d : device->LastFrameDraws()) {
+    ASSERT_TRUE(d.scissor);
+    EXPECT_TRUE(IntRect::Intersect(*d.scissor, panel).Empty());
+  }
+  EXPECT_EQ(device->LastFrameDraws()[1].vertices[0].position.y, 80);
 }
 
 TEST_F(KeptWindow, TheWholeWindowIsRedrawnWhenItsContentsAreInDoubt) {
@@ -238,6 +367,7 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
   Material picture{shaders::kSpritesDefault};
   picture.SetMainTexture(d.CreateTexture(16, 16, checker));
   Material flat = testing::SolidColor(Color{0.2f, 0.4f, 0.9f, 1});
+  Material panel = testing::SolidColor(Color{0.9f, 0.5f, 0.6f, 1});
 
   auto drawFrame = [&](int frame) {
     d.SetViewProjection(testing::PixelProjection(size, size));
@@ -249,7 +379,14 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     if (frame % 3 != 0) testing::DrawPixelRect(d, {30, 30, 20, 9}, picture, Color{1, 0.5f, 0.5f, 1});
     Mat4 turn = Mat4::TRS({44, 16, 0}, Quat::AngleAxis(frame * 17.0f, {0, 0, 1}), {1, 1, 1});
     d.DrawVertices(QuadAt(-6, -6, 12), kQuad, picture, turn);
+    // An opaque panel over the top of what moves, with an icon on it that changes now and
+    // then, and a sprite moving above it: the panel is kept where nothing over it changed.
+    d.DrawVertices(QuadAt(static_cast<float>(frame % 4 * 7), 30, 9), kQuad, picture);
+    testing::DrawPixelRect(d, {0, 34, static_cast<float>(size), 22}, panel);
+    testing::DrawPixelRect(d, {6, 40, 8, 8}, picture, Color{1, 1, 1, frame % 3 == 0 ? 1.0f : 0.5f});
+    testing::DrawPixelRect(d, {static_cast<float>(frame * 5 % 50), 57, 6, 6}, picture);
   };
+  bool keptPanel = false;
   d.ForgetWindow();
   for (int frame = 0; frame < 12; ++frame) {
     SCOPED_TRACE(frame);
@@ -259,6 +396,9 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     d.Present();
     if (frame > 0) {
       EXPECT_LT(d.LastRedrawnRegion().width * d.LastRedrawnRegion().height, size * size);
+      long long parts = 0;
+      for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
+      keptPanel = keptPanel || parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
     }
     Image kept = d.ReadPixels(nullptr);
     d.ForgetWindow();
@@ -270,6 +410,7 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     // for one cut by a scissor, and the two may round a channel one step apart.
     ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
   }
+  EXPECT_TRUE(keptPanel) << "no frame left the panel out of what it redrew";
 }
 
 }  // namespace
