@@ -119,8 +119,11 @@ void Device::EndRecording(bool carryOut) {
   if (known) {
     FrameChanges changes = CompareFrames(window_, prints);
     redrawn_ = IntRect::Intersect(changes.changed, whole);
+    std::vector<IntRect> draws;
+    for (const CommandPrint& c : prints)
+      if (!c.bounds.Empty()) draws.push_back(c.bounds);
     redrawnParts_ = redrawn_.Empty() ? std::vector<IntRect>{}
-                                     : PartsWorthDrawing(redrawn_, std::move(changes.unchanged),
+                                     : PartsWorthDrawing(redrawn_, std::move(changes.unchanged), draws,
                                                          MinKeptPixels(width, height), kMaxRedrawnParts);
   }
   window_ = std::move(prints);

@@ -767,7 +767,7 @@ void FrameRecorder::CutRoundOpaque(int frameWidth, int frameHeight, std::optiona
       int height = c.state.target ? c.state.target->Height() : frameHeight;
       IntRect box = Bounds(c, width, height);
       if (clip) box = IntRect::Intersect(box, *clip);
-      std::vector<IntRect> shown = PartsWorthDrawing(box, over, kMinCoverPixels, kMaxShownParts);
+      std::vector<IntRect> shown = PartsWorthDrawing(box, over, std::span<const IntRect>(&box, 1), kMinCoverPixels, kMaxShownParts);
       if (shown != std::vector<IntRect>{box}) {
         c.cut = true;
         c.shown = std::move(shown);

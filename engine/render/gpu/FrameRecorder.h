@@ -84,9 +84,10 @@ struct FrameChanges {
   std::vector<IntRect> unchanged;
 };
 FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
-// What a rectangle the window keeps must spare, for each part it cuts the redrawn region into
-// (each part carries out the commands that reach it once more), to be left out of the redraw:
-// a hundredth of the window's pixels. Opaque rectangles smaller than that are not kept.
+// What a rectangle the window keeps must spare to be left out of the redraw, for each draw
+// more that cutting the redrawn region round it takes (each part carries out every command
+// that reaches it once more): a hundredth of the window's pixels. Opaque rectangles smaller
+// than that are not kept.
 long long MinKeptPixels(int width, int height);
 // CompareFrames(before, after).changed.
 IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);

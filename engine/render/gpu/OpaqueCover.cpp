@@ -98,17 +98,28 @@ long long Area(const std::vector<IntRect>& parts) {
 }
 }  // namespace
 
-std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, long long minPixels,
-                                       std::size_t maxParts) {
+std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, std::span<const IntRect> draws,
+                                       long long minPixels, std::size_t maxParts) {
   std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
+  auto drawsIn = [&](const std::vector<IntRect>& parts) {
+    long long count = 0;
+    for (const IntRect& part : parts)
+      for (const IntRect& d : draws)
+        if (!IntRect::Intersect(part, d).Empty()) ++count;
+    return count;
+  };
   std::vector<IntRect> parts{box}, next;
+  long long drawn = drawsIn(parts);
   for (const IntRect& cover : covers) {
     next.clear();
     for (const IntRect& part : parts) Subtract(part, cover, next);
-    long long added = static_cast<long long>(next.size()) - static_cast<long long>(parts.size());
+    if (next.size() > maxParts) continue;
     long long spared = Area(parts) - Area(next);
-    bool worth = added > 0 ? spared >= minPixels * added : spared > 0;
-    if (worth && next.size() <= maxParts) parts.swap(next);
+    if (spared <= 0) continue;
+    long long more = drawsIn(next) - drawn;
+    if (more > 0 && spared < minPixels * more) continue;
+    parts.swap(next);
+    drawn += more;
   }
   return parts;
 }

@@ -34,10 +34,11 @@ std::optional<IntRect> PixelsInsideQuad(std::span<const Vertex> quad, std::span<
 std::optional<std::vector<IntRect>> Uncovered(IntRect area, std::span<const IntRect> covers,
                                               std::size_t maxParts);
 
-// `box` less the covers worth leaving out, taken the largest first: a cover is left out when
-// it spares pixels and, if it cuts the box into more parts, `minPixels` for each part it adds,
-// as long as the parts stay within `maxParts`. Each part costs a draw of its own.
-std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, long long minPixels,
-                                       std::size_t maxParts);
+// `box` less the covers worth leaving out, taken the largest first. Each part costs every draw
+// whose box (`draws`, in the same pixels) reaches it a draw of its own, so a cover is left out
+// when it spares pixels and, if the parts then take more draws, `minPixels` for each draw
+// more, as long as the parts stay within `maxParts`.
+std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, std::span<const IntRect> draws,
+                                       long long minPixels, std::size_t maxParts);
 
 }  // namespace engine::gpu

@@ -116,6 +116,34 @@ TEST(Uncovered, GivesNothingWhenItWouldTakeTooManyParts) {
   EXPECT_FALSE(Uncovered(area, covers, 3));
 }
 
+// A cover that cuts the box into parts costs every draw reaching a new part a draw more: it is
+// taken only when the pixels it spares pay for those.
+TEST(PartsWorthDrawing, TakesACoverOnlyWhenWhatItSparesPaysForTheDrawsItAdds) {
+  const IntRect box{0, 0, 100, 100};
+  const IntRect middle{20, 20, 60, 60};  // 3600 pixels, cuts the box into four parts
+  const IntRect edge{0, 0, 100, 30};     // 3000 pixels along the bottom, the box stays one part
+  struct Case {
+    const char* what;
+    std::vector<IntRect> covers, draws;
+    std::vector<IntRect> parts;
+  };
+  const std::vector<IntRect> across(3, box);  // three draws over all of the box
+  const Case cases[] = {
+      {"one draw: three more, 3600 pixels pay", {middle}, {box}, *Uncovered(box, std::vector{middle}, 8)},
+      {"three draws: nine more do not", {middle}, across, {box}},
+      {"at an edge the parts take no draw more", {edge}, across, {{0, 30, 100, 70}}},
+      {"draws that reach no new part cost nothing", {middle}, {box, {0, 90, 100, 10}, {0, 90, 100, 10}},
+       *Uncovered(box, std::vector{middle}, 8)},
+      {"nothing spared", {{200, 200, 10, 10}}, {box}, {box}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PartsWorthDrawing(box, c.covers, c.draws, 1000, 8), c.parts);
+  }
+  // More parts than allowed: the cover is not taken.
+  EXPECT_EQ(PartsWorthDrawing(box, {middle}, std::vector{box}, 1000, 3), std::vector<IntRect>{box});
+}
+
 // A frame on the null device: a backdrop over the whole 128 x 128 window, an opaque panel over
 // its lower half drawn later, and whatever `between` draws in between. The backdrop's draws
 // are those whose shader is Unlit/Texture.
