@@ -9,6 +9,9 @@
 // boxes of the commands in between: everywhere else the same commands, in the same order,
 // wrote the same pixels. A target that keeps its pixels from one frame to the next then needs
 // only that region redrawn: render targets always do, the window when the device says so.
+// Inside the region the window also keeps what an unchanged opaque picture covers where
+// nothing drawn after it changed: there the same commands write the same pixels over
+// whatever lay under them (CompareFrames); the device cuts the region round those rectangles.
 //
 // A render target that a frame rebuilds (its first command overwrites all of it) holds pixels
 // that follow from the frame's own commands. What reads it later in the frame therefore
@@ -79,8 +82,8 @@ struct FrameChanges {
   IntRect changed;
   // Rectangles, inside `changed` or not, where the frames leave the same pixels too: where a
   // command the same in both writes an opaque colour and no command after it changes
-  // anything. What lay there before that command cannot show, and it and the commands after
-  // it write what they wrote before. They may overlap.
+  // anything there. What lay there before that command cannot show, and it and the commands
+  // after it write what they wrote before. They may overlap.
   std::vector<IntRect> unchanged;
 };
 FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
