@@ -112,7 +112,7 @@ void Device::EndRecording(bool carryOut) {
   }
   int width = FrameWidth(), height = FrameHeight();
   IntRect whole{0, 0, width, height};
-  std::vector<CommandPrint> prints = recorder_->PlanTargets(width, height, *targets_);
+  std::vector<CommandPrint> prints = recorder_->PlanTargets(width, height, *targets_, keepsWindow_);
   bool known = keepsWindow_ && windowKnown_ && redrawnSize_ == whole;
   redrawn_ = whole;
   redrawnParts_ = {whole};

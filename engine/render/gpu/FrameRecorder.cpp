@@ -570,7 +570,8 @@ IntRect FrameRecorder::RegionOf(Drawn& d, const TargetMemory& memory) {
   return *d.region;
 }
 
-std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory) {
+std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory,
+                                                     bool keptWindow) {
   std::vector<CommandPrint> window;
   for (Command& c : commands_) {
     int width = c.state.target ? c.state.target->Width() : frameWidth;
@@ -589,11 +590,13 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
     }
     CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
     if (!c.state.target) {
-      SplitRoundCores(c);
-      for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
-        if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight))
-          print.opaque.push_back(r);
-      if (c.added) print.tiles = QuadBoxes(c, frameWidth, frameHeight);
+      if (keptWindow) {
+        SplitRoundCores(c);
+        for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
+          if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight))
+            print.opaque.push_back(r);
+        if (c.added) print.tiles = QuadBoxes(c, frameWidth, frameHeight);
+      }
       window.push_back(std::move(print));
     } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
       d->prints.push_back(print);

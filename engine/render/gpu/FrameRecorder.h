@@ -129,7 +129,10 @@ class FrameRecorder {
   // read changed (the whole target when it is not rebuilt or not remembered). Replay then
   // touches only those regions. `memory` is brought up to this frame; the window's commands
   // are returned, in order, for the device to compare with its own memory.
-  std::vector<CommandPrint> PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory);
+  // With `keptWindow` the window's prints also say what each command writes opaque and, for
+  // a pass over tiles, its tiles (CompareFrames weighs those).
+  std::vector<CommandPrint> PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory,
+                                        bool keptWindow = false);
   // The render targets the frame draws into, by id, with the region PlanTargets left to
   // redraw of each.
   std::vector<std::pair<std::uint64_t, IntRect>> PlannedRegions() const;
