@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <random>
 
 #include "engine/render/gpu/BuiltinShaders.h"
 #include "engine/render/gpu/FrameRecorder.h"
@@ -411,6 +412,76 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
     ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
   }
   EXPECT_TRUE(keptPanel) << "no frame left the panel out of what it redrew";
+}
+
+// Frames made at random from a seed: sprites that come, go, move and fade, opaque panels that
+// now and then move, with icons on them that change; each kept frame against the same frame
+// drawn whole.
+TEST_F(KeptGlWindow, RandomFramesRedrawnInPartsLookAsDrawnWhole) {
+  Device& d = device();
+  if (!d.KeepsWindow()) GTEST_SKIP() << "this window does not keep its pixels between frames";
+  const int size = testing::kFrameSize;
+  std::vector<std::uint8_t> rgba(8 * 8 * 4);
+  for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 37 % 256 | (i % 4 == 3 ? 128 : 0));
+  Material picture{shaders::kSpritesDefault};
+  picture.SetMainTexture(d.CreateTexture(8, 8, rgba));
+  Material panelColour = testing::SolidColor(Color{0.3f, 0.8f, 0.4f, 1});
+  struct Sprite {
+    Rect at;
+    float alpha;
+  };
+  struct Panel {
+    Rect at;
+    bool icon;
+  };
+  bool keptSome = false;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Sprite> sprites;
+    std::vector<Panel> panels = {{{0, 0, 64, 20}, true}, {{10, 34, 40, 22}, false}};
+    auto drawFrame = [&] {
+      d.SetViewProjection(testing::PixelProjection(size, size));
+      d.Clear(Color{0.1f, 0.1f, 0.2f, 1});
+      for (std::size_t i = 0; i < sprites.size(); ++i) {
+        testing::DrawPixelRect(d, sprites[i].at, picture, Color{1, 1, 1, sprites[i].alpha});
+        if (i < panels.size()) {
+          testing::DrawPixelRect(d, panels[i].at, panelColour);
+          if (panels[i].icon) testing::DrawPixelRect(d, {panels[i].at.x + 4, panels[i].at.y + 4, 6, 6}, picture);
+        }
+      }
+    };
+    d.ForgetWindow();
+    for (int frame = 0; frame < 24; ++frame) {
+      SCOPED_TRACE(frame);
+      // Something comes, goes, moves or fades; now and then a panel moves or its icon changes.
+      int what = static_cast<int>(uniform(0, 5));
+      if (what == 0 || sprites.size() < 2)
+        sprites.push_back({{uniform(-4, 60), uniform(-4, 60), uniform(3, 16), uniform(3, 16)}, uniform(0.3f, 1)});
+      else if (what == 1 && sprites.size() > 2)
+        sprites.erase(sprites.begin() + static_cast<long>(uniform(0, static_cast<float>(sprites.size()) - 0.01f)));
+      for (Sprite& s : sprites)
+        if (uniform(0, 1) < 0.4f) s.at.x += uniform(-6, 6), s.at.y += uniform(-6, 6), s.alpha = uniform(0.3f, 1);
+      if (uniform(0, 1) < 0.15f) panels[0].at.y = uniform(0, 8);
+      if (uniform(0, 1) < 0.3f) panels[1].icon = !panels[1].icon;
+      d.BeginRecording();
+      drawFrame();
+      d.EndRecording(true);
+      d.Present();
+      long long parts = 0;
+      for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
+      keptSome = keptSome || parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
+      Image kept = d.ReadPixels(nullptr);
+      d.ForgetWindow();
+      d.BeginRecording();
+      drawFrame();
+      d.EndRecording(true);
+      Image whole = d.ReadPixels(nullptr);
+      ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
+    }
+  }
+  EXPECT_TRUE(keptSome) << "no frame left a panel out of what it redrew";
 }
 
 }  // namespace
