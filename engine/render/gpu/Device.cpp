@@ -117,7 +117,8 @@ void Device::EndRecording(bool carryOut) {
   redrawn_ = whole;
   redrawnParts_ = {whole};
   if (known) {
-    FrameChanges changes = CompareFrames(window_, prints);
+    OpaqueOf opaqueOf = [&](std::size_t k) { return recorder_->WindowOpaqueRects(k, width, height); };
+    FrameChanges changes = CompareFrames(window_, prints, &opaqueOf);
     redrawn_ = IntRect::Intersect(changes.changed, whole);
     std::vector<IntRect> draws;
     for (const CommandPrint& c : prints)

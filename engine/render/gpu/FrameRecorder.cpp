@@ -95,6 +95,7 @@ void FrameRecorder::Discard() {
   geometry_->indices.clear();
   drawn_.clear();
   reads_.clear();
+  windowCommands_.clear();
   tangled_ = false;
 }
 
@@ -106,6 +107,7 @@ void FrameRecorder::ReleaseCapacity() {
   std::vector<std::uint32_t>().swap(partIndices_);
   std::vector<Drawn>().swap(drawn_);
   std::vector<Read>().swap(reads_);
+  std::vector<std::size_t>().swap(windowCommands_);
   // Prints a device keeps of the last frame may still share the geometry; they keep theirs.
   geometry_ = std::make_shared<FrameGeometry>();
   spare_.reset();
@@ -117,7 +119,7 @@ std::size_t FrameRecorder::CapacityBytes() const {
   };
   return commands_.capacity() * sizeof(Command) + geometry(geometry_) + geometry(spare_) +
          partIndices_.capacity() * sizeof(std::uint32_t) + drawn_.capacity() * sizeof(Drawn) +
-         reads_.capacity() * sizeof(Read);
+         reads_.capacity() * sizeof(Read) + windowCommands_.capacity() * sizeof(std::size_t);
 }
 
 // FNV-1a over eight bytes at a time, folded so that high bits reach the low ones: a frame
@@ -480,7 +482,8 @@ std::vector<std::size_t> Match(const std::vector<CommandPrint>& before, const st
 // change only where what they read changed (their damage). A matched pair that differs
 // changes where either lies (where their triangles differ, for the same draw with other
 // triangles), a command without a match wherever it lies.
-FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after) {
+FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after,
+                           const OpaqueOf* opaqueOf) {
   FrameChanges result;
   const std::vector<std::size_t> match = Match(before, after);
   std::vector<bool> matched(before.size(), false);
@@ -493,26 +496,35 @@ FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::v
       if (!matched[i]) AddChange(before[i].bounds, before[i], later);
     unseen = std::min(unseen, from);
   };
+  // Commands the same in both frames, with how many of `later` came after each.
+  std::vector<std::pair<std::size_t, std::size_t>> same;
   for (std::size_t k = after.size(); k-- > 0;) {
     const CommandPrint& c = after[k];
     IntRect change = c.bounds;
-    bool same = false;
+    bool equal = false;
     if (match[k] != kUnmatched) {
       passBefore(match[k] + 1);
       const CommandPrint& b = before[match[k]];
-      same = b == c;
+      equal = b == c;
       change = PairChanges(b, c);
-      if (!same && !c.tiles.empty()) AddChange(change, b, later);  // where its tiles were
+      if (!equal && !c.tiles.empty()) AddChange(change, b, later);  // where its tiles were
       unseen = match[k];
     }
-    if (same && change.Empty())
-      for (const IntRect& r : c.opaque)
-        if (std::optional<std::vector<IntRect>> left = Uncovered(r, later, kMaxUnchangedParts))
-          result.unchanged.insert(result.unchanged.end(), left->begin(), left->end());
+    if (equal && change.Empty()) same.emplace_back(k, later.size());
     AddChange(change, c, later);
   }
   passBefore(0);
   for (const IntRect& r : later) result.changed = IntRect::Union(result.changed, r);
+  if (!opaqueOf || result.changed.Empty()) return result;
+  // What each of those writes opaque, within the changed region, less what changed after it.
+  for (auto [k, changedAfter] : same) {
+    if (IntRect::Intersect(after[k].bounds, result.changed).Empty()) continue;
+    std::span<const IntRect> afterIt(later.data(), changedAfter);
+    for (const IntRect& r : (*opaqueOf)(k))
+      if (IntRect inside = IntRect::Intersect(r, result.changed); !inside.Empty())
+        if (std::optional<std::vector<IntRect>> left = Uncovered(inside, afterIt, kMaxUnchangedParts))
+          result.unchanged.insert(result.unchanged.end(), left->begin(), left->end());
+  }
   return result;
 }
 
@@ -573,6 +585,7 @@ IntRect FrameRecorder::RegionOf(Drawn& d, const TargetMemory& memory) {
 std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory,
                                                      bool keptWindow) {
   std::vector<CommandPrint> window;
+  windowCommands_.clear();
   for (Command& c : commands_) {
     int width = c.state.target ? c.state.target->Width() : frameWidth;
     int height = c.state.target ? c.state.target->Height() : frameHeight;
@@ -590,14 +603,9 @@ std::vector<CommandPrint> FrameRecorder::PlanTargets(int frameWidth, int frameHe
     }
     CommandPrint print{c.print, c.bounds, damage, c.setup, ShapeOf(c, width, height)};
     if (!c.state.target) {
-      if (keptWindow) {
-        SplitRoundCores(c);
-        for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
-          if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight))
-            print.opaque.push_back(r);
-        if (c.added) print.tiles = QuadBoxes(c, frameWidth, frameHeight);
-      }
+      if (keptWindow && c.added) print.tiles = QuadBoxes(c, frameWidth, frameHeight);
       window.push_back(std::move(print));
+      windowCommands_.push_back(static_cast<std::size_t>(&c - commands_.data()));
     } else if (Drawn* d = FindDrawn(c.state.target->Id())) {
       d->prints.push_back(print);
     }
@@ -713,6 +721,16 @@ void FrameRecorder::SplitRoundCores(Command& c) {
         std::span<const std::uint32_t>(geometry_->indices).subspan(c.firstIndex, c.indexCount),
         c.material.MainTexture()->OpaqueCoreUv(), c.state.viewProjection * c.model, c.state.viewport,
         kMinCorePixels);
+}
+
+std::vector<IntRect> FrameRecorder::WindowOpaqueRects(std::size_t index, int frameWidth, int frameHeight) {
+  std::vector<IntRect> rects;
+  if (index >= windowCommands_.size()) return rects;
+  Command& c = commands_[windowCommands_[index]];
+  SplitRoundCores(c);
+  for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
+    if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight)) rects.push_back(r);
+  return rects;
 }
 
 // The rectangles of pixels a draw surely writes opaque: a solid quad (drawn without blending by

@@ -20,6 +20,7 @@
 // pixels read changed texels, anything else wherever it can draw. So a chain of passes
 // (a bloom) is redone only around what moved, and not at all when nothing did.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -65,9 +66,6 @@ struct CommandPrint {
   // A draw of triangles: the print of everything but its vertices and indices, and those.
   std::uint64_t setup = 0;
   std::shared_ptr<const DrawShape> shape;
-  // Rectangles of its target it writes an opaque colour over, whatever lay there: what was
-  // drawn before it does not show there (large ones only; kept for the window's commands).
-  std::vector<IntRect> opaque;
   // A pass over tiles (Device::DrawFullscreenAdding): the rectangles it draws over, outside
   // which it changes nothing however its tiles or what it adds change (kept for the window's).
   std::vector<IntRect> tiles;
@@ -80,17 +78,22 @@ struct FrameChanges {
   // The smallest rectangle outside which the two frames leave the same pixels; empty when
   // they are the same, the whole target when nothing matches.
   IntRect changed;
-  // Rectangles, inside `changed` or not, where the frames leave the same pixels too: where a
+  // Rectangles inside `changed` where the frames leave the same pixels after all: where a
   // command the same in both writes an opaque colour and no command after it changes
   // anything there. What lay there before that command cannot show, and it and the commands
   // after it write what they wrote before. They may overlap.
   std::vector<IntRect> unchanged;
 };
-FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
+// The rectangles of its target the command at an index of `after` writes an opaque colour
+// over, whatever lay there: what was drawn before it does not show there.
+using OpaqueOf = std::function<std::vector<IntRect>(std::size_t)>;
+// `unchanged` is worked out only with `opaqueOf`, which is asked only about commands that are
+// the same in both frames and reach the changed region.
+FrameChanges CompareFrames(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after,
+                           const OpaqueOf* opaqueOf = nullptr);
 // What a rectangle the window keeps must spare to be left out of the redraw, for each draw
 // more that cutting the redrawn region round it takes (each part carries out every command
-// that reaches it once more): a hundredth of the window's pixels. Opaque rectangles smaller
-// than that are not kept.
+// that reaches it once more): a hundredth of the window's pixels.
 long long MinKeptPixels(int width, int height);
 // CompareFrames(before, after).changed.
 IntRect ChangedRegion(const std::vector<CommandPrint>& before, const std::vector<CommandPrint>& after);
@@ -129,13 +132,15 @@ class FrameRecorder {
   // read changed (the whole target when it is not rebuilt or not remembered). Replay then
   // touches only those regions. `memory` is brought up to this frame; the window's commands
   // are returned, in order, for the device to compare with its own memory.
-  // With `keptWindow` the window's prints also say what each command writes opaque and, for
-  // a pass over tiles, its tiles (CompareFrames weighs those).
+  // With `keptWindow` the window's prints of passes over tiles say which tiles those are.
   std::vector<CommandPrint> PlanTargets(int frameWidth, int frameHeight, TargetMemory& memory,
                                         bool keptWindow = false);
   // The render targets the frame draws into, by id, with the region PlanTargets left to
   // redraw of each.
   std::vector<std::pair<std::uint64_t, IntRect>> PlannedRegions() const;
+  // What the window command at `index` (in the order PlanTargets returned them) writes
+  // opaque, as CompareFrames asks: rectangles of a hundredth of the window or more.
+  std::vector<IntRect> WindowOpaqueRects(std::size_t index, int frameWidth, int frameHeight);
   // Carries out what was recorded on `device` (which must not be recording) and forgets it.
   // On the way it leaves out draws that a later opaque picture covers whole, and draws opaque
   // pictures without blending: the same pixels, fewer of them shaded or read back.
@@ -229,6 +234,7 @@ class FrameRecorder {
   std::shared_ptr<FrameGeometry> spare_;    // the last frame's, whose buffers the next one reuses
   std::vector<std::uint32_t> partIndices_;  // scratch for the parts of a cut batch
   std::vector<Drawn> drawn_;                // render targets, in the order first drawn into
+  std::vector<std::size_t> windowCommands_; // the commands into the window, by PlanTargets
   std::vector<Read> reads_;
   bool tangled_ = false;  // a rebuilt target was drawn into after being read: all of it redrawn
 };

@@ -74,12 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {Print(3, {12, 12, 5, 5}), Print(2, {10, 10, 5, 5})}, {10, 10, 7, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An opaque picture over all of its box (a panel), and a pass over tiles (an added glow).
-CommandPrint Panel(std::uint64_t print, IntRect bounds) {
-  CommandPrint c{print, bounds};
-  c.opaque = {bounds};
-  return c;
-}
+// An opaque picture over all of its box (a panel: prints 3 and 7 below), and a pass over
+// tiles (an added glow).
+CommandPrint Panel(std::uint64_t print, IntRect bounds) { return {print, bounds}; }
+bool IsPanel(const CommandPrint& c) { return c.print == 3 || c.print == 7; }
 CommandPrint Tiles(std::uint64_t print, std::vector<IntRect> tiles) {
   CommandPrint c{print};
   for (const IntRect& t : tiles) c.bounds = IntRect::Union(c.bounds, t);
@@ -97,7 +95,7 @@ struct KeptCase {
   const char* name;
   std::vector<CommandPrint> before, after;
   IntRect changed;
-  IntRect kept;       // must be kept whole
+  IntRect kept;       // must be kept all over, inside `changed`
   IntRect notKept;    // must not be kept anywhere
   long long keptArea; // of the kept rectangles, which must not overlap `notKept`
 };
@@ -110,12 +108,16 @@ class Kept : public ::testing::TestWithParam<KeptCase> {};
 // drawn after it changed there.
 TEST_P(Kept, IsWhereAnUnchangedOpaquePictureHidesTheChangesUnderIt) {
   const KeptCase& c = GetParam();
-  FrameChanges changes = CompareFrames(c.before, c.after);
+  OpaqueOf opaqueOf = [&](std::size_t k) {
+    return IsPanel(c.after[k]) ? std::vector<IntRect>{c.after[k].bounds} : std::vector<IntRect>{};
+  };
+  FrameChanges changes = CompareFrames(c.before, c.after, &opaqueOf);
   EXPECT_EQ(changes.changed, c.changed);
   EXPECT_EQ(ChangedRegion(c.before, c.after), c.changed);
   std::vector<IntRect> kept = changes.unchanged;
+  for (const IntRect& r : kept) EXPECT_EQ(IntRect::Intersect(r, c.changed), r) << "kept outside the changed region";
   if (!c.kept.Empty()) {
-    std::optional<std::vector<IntRect>> left = Uncovered(c.kept, kept, 64);
+    std::optional<std::vector<IntRect>> left = Uncovered(IntRect::Intersect(c.kept, c.changed), kept, 64);
     ASSERT_TRUE(left);
     EXPECT_TRUE(left->empty()) << "part of the panel is not kept";
   }
@@ -132,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"sprite_under_the_panel",
                  {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel)},
                  {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Panel(3, kPanel)},
-                 {10, 10, 15, 7}, kPanel, {}, 3000},
+                 {10, 10, 15, 7}, kPanel, {}, 15 * 7},
         // An icon on the panel that changes: the panel is kept all round it.
         KeptCase{"icon_on_the_panel_changed",
                  {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Print(5, {40, 5, 10, 10})},
                  {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Panel(3, kPanel), Print(6, {40, 5, 10, 10})},
-                 {10, 5, 40, 12}, {}, {40, 5, 10, 10}, 3000 - 100},
+                 {10, 5, 40, 12}, {}, {40, 5, 10, 10}, 40 * 12 - 100},
         KeptCase{"the_panel_moved",
                  {Print(1, kWhole), Panel(3, kPanel)},
                  {Print(1, kWhole), Panel(7, {0, 2, 100, 30})},
@@ -146,19 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"one_came_under_the_panel",
                  {Print(1, kWhole), Panel(3, kPanel), Print(8, {0, 50, 5, 5})},
                  {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Print(8, {0, 50, 5, 5})},
-                 {10, 10, 5, 5}, kPanel, {}, 3000},
+                 {10, 10, 5, 5}, kPanel, {}, 25},
         // Different lengths with a changed command after the panel: matched in the middle,
         // and the panel kept where the glow over it cannot reach.
         KeptCase{"glow_over_the_panel",
                  {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel), Tiles(9, {{0, 0, 8, 8}, {90, 60, 8, 8}})},
                  {Print(1, kWhole), Print(4, {20, 12, 5, 5}), Print(5, {60, 12, 5, 5}), Panel(3, kPanel),
                   Tiles(10, {{0, 0, 8, 8}, {90, 70, 8, 8}})},
-                 {0, 0, 98, 78}, {8, 0, 92, 30}, {0, 0, 8, 8}, 3000 - 64},
+                 {0, 0, 98, 78}, {8, 0, 92, 30}, {0, 0, 8, 8}, 98 * 30 - 64},
         // A command the panel covers that is gone: its old place is hidden too.
         KeptCase{"one_went_under_the_panel",
                  {Print(1, kWhole), Print(2, {10, 10, 5, 5}), Panel(3, kPanel)},
                  {Print(1, kWhole), Panel(3, kPanel)},
-                 {10, 10, 5, 5}, kPanel, {}, 3000},
+                 {10, 10, 5, 5}, kPanel, {}, 25},
         // What a command reads changed after the panel was drawn: the panel is not kept there.
         KeptCase{"the_panel_reads_a_changed_target",
                  {Print(1, kWhole), Panel(3, kPanel)},
