@@ -357,6 +357,38 @@ TEST_F(KeptWindow, AWindowThatDoesNotKeepItsPixelsIsAlwaysRedrawnWhole) {
 // the same frame drawn whole.
 class KeptGlWindow : public testing::GlTest {};
 
+// Whether the last frame left part of its changed region out of what it redrew.
+bool KeptPartOfTheRegion(const Device& d) {
+  long long parts = 0;
+  for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
+  return parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
+}
+
+// A frame drawn into the kept window and presented, then the same frame drawn whole.
+struct KeptFrame {
+  int worst = 0;         // the worst difference of a channel between the two pictures
+  IntRect region;        // what the kept frame changed
+  bool keptPart = false; // whether it left part of that out of what it redrew
+};
+KeptFrame KeptAgainstWhole(Device& d, const std::function<void()>& drawFrame) {
+  KeptFrame result;
+  d.BeginRecording();
+  drawFrame();
+  d.EndRecording(true);
+  d.Present();
+  result.region = d.LastRedrawnRegion();
+  result.keptPart = KeptPartOfTheRegion(d);
+  Image inParts = d.ReadPixels(nullptr);
+  d.ForgetWindow();
+  d.BeginRecording();
+  drawFrame();
+  d.EndRecording(true);
+  // A software rasteriser takes a faster path for a rectangle over the whole window than
+  // for one cut by a scissor, and the two may round a channel one step apart.
+  result.worst = testing::WorstChannelDifference(inParts, d.ReadPixels(nullptr));
+  return result;
+}
+
 TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
   Device& d = device();
   if (!d.KeepsWindow()) GTEST_SKIP() << "this window does not keep its pixels between frames";
@@ -393,25 +425,12 @@ TEST_F(KeptGlWindow, RedrawingTheChangesGivesTheSamePixelsAsRedrawingAll) {
   d.ForgetWindow();
   for (int frame = 0; frame < 12; ++frame) {
     SCOPED_TRACE(frame);
-    d.BeginRecording();
-    drawFrame(frame);
-    d.EndRecording(true);
-    d.Present();
+    KeptFrame kept = KeptAgainstWhole(d, [&] { drawFrame(frame); });
+    ASSERT_LE(kept.worst, 1);
     if (frame > 0) {
-      EXPECT_LT(d.LastRedrawnRegion().width * d.LastRedrawnRegion().height, size * size);
-      long long parts = 0;
-      for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
-      keptPanel = keptPanel || parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
+      EXPECT_LT(kept.region.width * kept.region.height, size * size);
+      keptPanel = keptPanel || kept.keptPart;
     }
-    Image kept = d.ReadPixels(nullptr);
-    d.ForgetWindow();
-    d.BeginRecording();
-    drawFrame(frame);
-    d.EndRecording(true);
-    Image whole = d.ReadPixels(nullptr);
-    // A software rasteriser takes a faster path for a rectangle over the whole window than
-    // for one cut by a scissor, and the two may round a channel one step apart.
-    ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
   }
   EXPECT_TRUE(keptPanel) << "no frame left the panel out of what it redrew";
 }
@@ -467,20 +486,9 @@ TEST_F(KeptGlWindow, RandomFramesRedrawnInPartsLookAsDrawnWhole) {
         if (uniform(0, 1) < 0.4f) s.at.x += uniform(-6, 6), s.at.y += uniform(-6, 6), s.alpha = uniform(0.3f, 1);
       if (uniform(0, 1) < 0.15f) panels[0].at.y = uniform(0, 8);
       if (uniform(0, 1) < 0.3f) panels[1].icon = !panels[1].icon;
-      d.BeginRecording();
-      drawFrame();
-      d.EndRecording(true);
-      d.Present();
-      long long parts = 0;
-      for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
-      keptSome = keptSome || parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
-      Image kept = d.ReadPixels(nullptr);
-      d.ForgetWindow();
-      d.BeginRecording();
-      drawFrame();
-      d.EndRecording(true);
-      Image whole = d.ReadPixels(nullptr);
-      ASSERT_LE(testing::WorstChannelDifference(kept, whole), 1);
+      KeptFrame kept = KeptAgainstWhole(d, drawFrame);
+      ASSERT_LE(kept.worst, 1);
+      keptSome = keptSome || kept.keptPart;
     }
   }
   EXPECT_TRUE(keptSome) << "no frame left a panel out of what it redrew";
