@@ -17,6 +17,18 @@ constexpr std::uint64_t kPrime = 0x100000001b3ULL;
 
 std::uint64_t TargetId(const FrameState& state) { return state.target ? state.target->Id() : 0; }
 
+// The scissor of `state` narrowed to `r`.
+IntRect WithinScissor(const FrameState& state, IntRect r) {
+  return state.scissor ? IntRect::Intersect(*state.scissor, r) : r;
+}
+
+// The pixels of a target of width x height that a draw in `state` can touch: inside its
+// scissor and its viewport.
+IntRect DrawClip(const FrameState& state, int width, int height) {
+  IntRect target{0, 0, width, height};
+  return IntRect::Intersect(WithinScissor(state, target), state.viewport);
+}
+
 // Whether the material's "_Color", if it has one, is at full alpha.
 bool TintIsOpaque(const Material& material) {
   const PropertyValue* tint = material.Properties().Find("_Color");
@@ -303,29 +315,27 @@ void FrameRecorder::RecordDraw(const FrameState& state, std::span<const Vertex> 
 // vertices on screen, a pixel wider all round for rounding, inside the viewport and scissor.
 // A vertex behind the eye makes the box meaningless: then the whole viewport.
 IntRect FrameRecorder::Bounds(const Command& c, int frameWidth, int frameHeight) const {
-  IntRect target{0, 0, frameWidth, frameHeight};
-  IntRect clip = c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target;
-  if (c.kind == Kind::Clear) return clip;
-  clip = IntRect::Intersect(clip, c.state.viewport);
-  if (c.vertexCount == 0) return {clip.x, clip.y, 0, 0};
+  if (c.kind == Kind::Clear) {
+    return WithinScissor(c.state, {0, 0, frameWidth, frameHeight});
+  }
+  return VerticesBox(c, 0, c.vertexCount, DrawClip(c.state, frameWidth, frameHeight));
+}
+
+// The box of vertices [first, first + count) of a draw, inside `clip`; an empty box at the
+// clip's corner when there are none.
+IntRect FrameRecorder::VerticesBox(const Command& c, std::size_t first, std::size_t count, IntRect clip) const {
   ScreenBox box(c.state.viewProjection * c.model, c.state.viewport);
-  for (std::size_t i = 0; i < c.vertexCount; ++i)
+  for (std::size_t i = first; i < first + count; ++i)
     if (!box.Add(geometry_->vertices[c.firstVertex + i].position)) break;
   return box.Box(clip);
 }
 
 // The box of each quad of a draw of quads (four vertices each), as Bounds.
 std::vector<IntRect> FrameRecorder::QuadBoxes(const Command& c, int frameWidth, int frameHeight) const {
-  IntRect target{0, 0, frameWidth, frameHeight};
-  IntRect clip = IntRect::Intersect(c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target,
-                                    c.state.viewport);
+  IntRect clip = DrawClip(c.state, frameWidth, frameHeight);
   std::vector<IntRect> boxes;
-  for (std::size_t q = 0; q + 4 <= c.vertexCount; q += 4) {
-    ScreenBox box(c.state.viewProjection * c.model, c.state.viewport);
-    for (std::size_t i = q; i < q + 4; ++i)
-      if (!box.Add(geometry_->vertices[c.firstVertex + i].position)) break;
-    if (IntRect r = box.Box(clip); !r.Empty()) boxes.push_back(r);
-  }
+  for (std::size_t q = 0; q + 4 <= c.vertexCount; q += 4)
+    if (IntRect r = VerticesBox(c, q, 4, clip); !r.Empty()) boxes.push_back(r);
   return boxes;
 }
 
@@ -563,9 +573,7 @@ std::shared_ptr<const DrawShape> FrameRecorder::ShapeOf(const Command& c, int wi
   shape->ignoreUv = SamplesOneTexelOnly(c.material);
   shape->mvp = c.state.viewProjection * c.model;
   shape->viewport = c.state.viewport;
-  IntRect target{0, 0, width, height};
-  IntRect clip = c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target;
-  shape->clip = IntRect::Intersect(clip, c.state.viewport);
+  shape->clip = DrawClip(c.state, width, height);
   return shape;
 }
 
@@ -628,39 +636,13 @@ std::vector<std::pair<std::uint64_t, IntRect>> FrameRecorder::PlannedRegions() c
   return regions;
 }
 
-// Whether a draw is one rectangle, upright on screen, over all of its target.
+// Whether a draw is one rectangle, upright on screen, opaque over all of its target.
 bool FrameRecorder::CoversTarget(const Command& c, int frameWidth, int frameHeight) const {
-  if (c.vertexCount != 4 || c.indexCount != 6 || c.topology != Topology::Triangles) return false;
-  int width = c.state.target ? c.state.target->Width() : frameWidth;
-  int height = c.state.target ? c.state.target->Height() : frameHeight;
-  if (c.state.viewport != IntRect{0, 0, width, height}) return false;
-  if (c.state.scissor && IntRect::Intersect(*c.state.scissor, c.state.viewport) != c.state.viewport)
-    return false;
-  Mat4 mvp = c.state.viewProjection * c.model;
-  Vec3 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = mvp.MultiplyPoint(geometry_->vertices[c.firstVertex + i].position);
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vec3& q : p) {
-    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    if (q.z < -1 || q.z > 1) return false;
-  }
-  if (x0 > -1 || x1 < 1 || y0 > -1 || y1 < 1) return false;
-  // Upright: every corner sits on the box's edges (a turned quad would leave corners bare).
-  constexpr float kEps = 1e-4f;
-  auto onEdge = [&](float v, float lo, float hi) {
-    return std::abs(v - lo) < kEps || std::abs(v - hi) < kEps;
-  };
-  for (const Vec3& q : p)
-    if (!onEdge(q.x, x0, x1) || !onEdge(q.y, y0, y1)) return false;
-  // The two triangles must make the whole rectangle, not one half twice.
-  const std::uint32_t* idx = &geometry_->indices[c.firstIndex];
-  auto area = [&](int a, int b, int d) {
-    return std::abs((p[idx[b]].x - p[idx[a]].x) * (p[idx[d]].y - p[idx[a]].y) -
-                    (p[idx[d]].x - p[idx[a]].x) * (p[idx[b]].y - p[idx[a]].y)) /
-           2;
-  };
-  float box = (x1 - x0) * (y1 - y0);
-  return std::abs(area(0, 1, 2) + area(3, 4, 5) - box) < box * 1e-3f;
+  if (!c.solid || c.vertexCount != 4) return false;
+  IntRect target{0, 0, c.state.target ? c.state.target->Width() : frameWidth,
+                 c.state.target ? c.state.target->Height() : frameHeight};
+  std::vector<IntRect> rects = OpaqueRects(c, frameWidth, frameHeight);
+  return rects.size() == 1 && rects.front() == target;
 }
 
 // Walks the frame backwards: once a solid draw covers a target, what was drawn into that
@@ -737,11 +719,10 @@ std::vector<IntRect> FrameRecorder::WindowOpaqueRects(std::size_t index, int fra
 // now) all over, a sprite batch cut round its opaque cores in those cores.
 std::vector<IntRect> FrameRecorder::OpaqueRects(const Command& c, int frameWidth, int frameHeight) const {
   std::vector<IntRect> rects;
-  if (c.kind != Kind::Draw || c.hidden || c.resolved.cull != CullMode::Off) return rects;
-  IntRect target{0, 0, c.state.target ? c.state.target->Width() : frameWidth,
-                 c.state.target ? c.state.target->Height() : frameHeight};
-  IntRect clip = IntRect::Intersect(c.state.scissor ? IntRect::Intersect(*c.state.scissor, target) : target,
-                                    c.state.viewport);
+  if (c.kind != Kind::Draw || c.hidden || c.resolved.cull != CullMode::Off || c.topology != Topology::Triangles)
+    return rects;
+  IntRect clip = DrawClip(c.state, c.state.target ? c.state.target->Width() : frameWidth,
+                          c.state.target ? c.state.target->Height() : frameHeight);
   Mat4 mvp = c.state.viewProjection * c.model;
   auto add = [&](std::span<const Vertex> quad, std::span<const std::uint32_t> indices) {
     if (std::optional<IntRect> r = PixelsInsideQuad(quad, indices, mvp, c.state.viewport, clip))
@@ -863,20 +844,20 @@ void FrameRecorder::Replay(Device& device, int frameWidth, int frameHeight,
       if (reached.empty()) continue;
       if (c.added) {
         // One pass, its tiles cut to the parts: it reads back what it adds only once.
-        state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *windowBox) : *windowBox;
+        state.scissor = WithinScissor(state, *windowBox);
         Carry(device, c, std::move(state), reached);
         continue;
       }
       for (const IntRect& part : reached) {
         FrameState inPart = state;
-        inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
+        inPart.scissor = WithinScissor(inPart, part);
         if (!inPart.scissor->Empty()) Carry(device, c, std::move(inPart));
       }
       continue;
     }
     if (std::optional<IntRect> clip = ReplayClip(c, windowBox)) {
       if (IntRect::Intersect(c.bounds, *clip).Empty()) continue;
-      state.scissor = state.scissor ? IntRect::Intersect(*state.scissor, *clip) : *clip;
+      state.scissor = WithinScissor(state, *clip);
     }
     Carry(device, c, std::move(state));
   }
@@ -896,7 +877,7 @@ void FrameRecorder::Carry(Device& device, const Command& c, FrameState state, st
   } else {
     for (const IntRect& part : c.shown) {
       FrameState inPart = state;
-      inPart.scissor = inPart.scissor ? IntRect::Intersect(*inPart.scissor, part) : part;
+      inPart.scissor = WithinScissor(inPart, part);
       if (inPart.scissor->Empty()) continue;
       device.RestoreState(std::move(inPart));
       ReplayDraw(device, c, windowParts);

@@ -203,6 +203,7 @@ class FrameRecorder {
   void StartCommand();
   void EndCommand(Command& c);
   IntRect Bounds(const Command& c, int frameWidth, int frameHeight) const;
+  IntRect VerticesBox(const Command& c, std::size_t first, std::size_t count, IntRect clip) const;
   std::vector<IntRect> QuadBoxes(const Command& c, int frameWidth, int frameHeight) const;
   Drawn* FindDrawn(std::uint64_t targetId);
   void NoteTarget(const FrameState& state, bool overwritesAll);
