@@ -173,7 +173,7 @@ void RenderSystem::LogFill(bool presented) {
   double window = static_cast<double>(size.x) * size.y;
   if (presented)
     for (const gpu::IntRect& part : _device->LastRedrawnParts())
-      _redrawnPixels += static_cast<double>(part.width) * part.height;
+      _redrawnPixels += static_cast<double>(part.Area());
   if (stats.frames < _fillFrames + 60) return;
   double frames = stats.frames - _fillFrames;
   char line[192];

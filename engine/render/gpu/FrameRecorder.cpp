@@ -711,7 +711,7 @@ std::vector<IntRect> FrameRecorder::WindowOpaqueRects(std::size_t index, int fra
   Command& c = commands_[windowCommands_[index]];
   SplitRoundCores(c);
   for (const IntRect& r : OpaqueRects(c, frameWidth, frameHeight))
-    if (static_cast<long long>(r.width) * r.height >= MinKeptPixels(frameWidth, frameHeight)) rects.push_back(r);
+    if (r.Area() >= MinKeptPixels(frameWidth, frameHeight)) rects.push_back(r);
   return rects;
 }
 

@@ -8,6 +8,8 @@ struct IntRect {
   int x = 0, y = 0, width = 0, height = 0;
   constexpr bool operator==(const IntRect&) const = default;
   constexpr bool Empty() const { return width <= 0 || height <= 0; }
+  // Pixels it holds (0 when empty).
+  constexpr long long Area() const { return Empty() ? 0 : static_cast<long long>(width) * height; }
   constexpr bool Contains(int px, int py) const {
     return px >= x && py >= y && px < x + width && py < y + height;
   }

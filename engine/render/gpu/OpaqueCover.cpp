@@ -89,18 +89,16 @@ std::optional<std::vector<IntRect>> Uncovered(IntRect area, std::span<const IntR
 }
 
 namespace {
-long long Area(IntRect r) { return static_cast<long long>(r.width) * r.height; }
-
 long long Area(const std::vector<IntRect>& parts) {
   long long area = 0;
-  for (const IntRect& r : parts) area += Area(r);
+  for (const IntRect& r : parts) area += r.Area();
   return area;
 }
 }  // namespace
 
 std::vector<IntRect> PartsWorthDrawing(IntRect box, std::vector<IntRect> covers, std::span<const IntRect> draws,
                                        long long minPixels, std::size_t maxParts) {
-  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return Area(a) > Area(b); });
+  std::stable_sort(covers.begin(), covers.end(), [](IntRect a, IntRect b) { return a.Area() > b.Area(); });
   auto drawsIn = [&](const std::vector<IntRect>& parts) {
     long long count = 0;
     for (const IntRect& part : parts)

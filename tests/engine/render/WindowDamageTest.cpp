@@ -87,7 +87,7 @@ CommandPrint Tiles(std::uint64_t print, std::vector<IntRect> tiles) {
 
 long long Area(const std::vector<IntRect>& rects) {
   long long area = 0;
-  for (const IntRect& r : rects) area += static_cast<long long>(r.width) * r.height;
+  for (const IntRect& r : rects) area += r.Area();
   return area;
 }
 
@@ -359,9 +359,7 @@ class KeptGlWindow : public testing::GlTest {};
 
 // Whether the last frame left part of its changed region out of what it redrew.
 bool KeptPartOfTheRegion(const Device& d) {
-  long long parts = 0;
-  for (const IntRect& part : d.LastRedrawnParts()) parts += static_cast<long long>(part.width) * part.height;
-  return parts < static_cast<long long>(d.LastRedrawnRegion().width) * d.LastRedrawnRegion().height;
+  return Area(d.LastRedrawnParts()) < d.LastRedrawnRegion().Area();
 }
 
 // A frame drawn into the kept window and presented, then the same frame drawn whole.
